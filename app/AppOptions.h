@@ -1,0 +1,24 @@
+#pragma once
+// The command line of herobase.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct AppOptions {
+    bool headless = false;
+    bool demo = false;
+    bool json = false;
+    std::uint64_t seed = 0;  // without --seed: 1 headless, from the clock in a window
+    bool seedGiven = false;
+    std::optional<int> frames;
+    std::optional<float> seconds;
+    std::vector<std::string> execFiles;  // "-" is standard input
+    std::string dataDir;
+    float frameTime = 1.f / 60.f;
+};
+
+// Parses the arguments. Returns the exit code to stop with (0 after --help, 2 after an error,
+// with the message printed), or nothing to go on.
+std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options);

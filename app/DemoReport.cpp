@@ -1,0 +1,37 @@
+#include "app/DemoReport.h"
+
+#include <cstdio>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "app/GameSession.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "game/frame/ToolBox.h"
+
+void PrintDemoReport(GameSession& session, bool json) {
+    std::size_t warnings = 0, errors = 0;
+    for (const LogMessage& m : Log::History()) {
+        if (m.type == LogType::Warning) ++warnings;
+        if (m.type == LogType::Error || m.type == LogType::Exception) ++errors;
+    }
+    const std::size_t services = ToolBox::Count();
+    Scene& scene = session.GetEngine().GetScene();
+    if (json) {
+        nlohmann::json out = {{"demo", true},
+                              {"seed", session.GetEngine().Seed()},
+                              {"frames", Time::FrameCount()},
+                              {"time", Time::TimeSinceStart()},
+                              {"services", services},
+                              {"objects", scene.ObjectCount()},
+                              {"warnings", warnings},
+                              {"errors", errors}};
+        std::puts(out.dump().c_str());
+        return;
+    }
+    std::puts(fmt::format("Hero Base headless demo (seed {})", session.GetEngine().Seed()).c_str());
+    std::puts(fmt::format("  ran {} frames, {:.1f} s of game time", Time::FrameCount(), Time::TimeSinceStart()).c_str());
+    std::puts(fmt::format("  services running: {}", services).c_str());
+    std::puts(fmt::format("  scene objects: {}", scene.ObjectCount()).c_str());
+    std::puts(fmt::format("  log: {} warnings, {} errors", warnings, errors).c_str());
+}

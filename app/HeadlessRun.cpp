@@ -1,0 +1,76 @@
+#include "app/HeadlessRun.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fmt/format.h>
+#include <fstream>
+#include <iostream>
+
+#include "app/Console.h"
+#include "app/CoreCommands.h"
+#include "app/DemoReport.h"
+#include "app/GameSession.h"
+#include "engine/core/Log.h"
+
+namespace {
+// Runs commands from a stream until it ends or a command quits; prints each result line.
+void RunScript(std::istream& in, Console& console, bool prompt) {
+    std::string line;
+    while (!console.QuitRequested()) {
+        if (prompt) {
+            std::fputs("> ", stdout);
+            std::fflush(stdout);
+        }
+        if (!std::getline(in, line)) break;
+        const std::string out = console.Execute(line);
+        if (!out.empty()) std::puts(out.c_str());
+        std::fflush(stdout);
+    }
+}
+}  // namespace
+
+int RunHeadless(const AppOptions& options) {
+    // Log lines go to standard error so that standard output holds only the results.
+    Log::SetEcho(true);
+    for (const std::string& file : options.execFiles) {
+        if (file != "-" && !std::ifstream(file)) {
+            std::fprintf(stderr, "herobase: cannot read the script %s\n", file.c_str());
+            return 2;
+        }
+    }
+    GameSession session(options);
+    Console console(options.json);
+    RegisterCoreCommands(console, session);
+
+    for (const std::string& file : options.execFiles) {
+        if (console.QuitRequested()) break;
+        if (file == "-") {
+            RunScript(std::cin, console, false);
+        } else {
+            std::ifstream in(file);
+            RunScript(in, console, false);
+        }
+    }
+
+    int frames = 0;
+    if (options.frames) frames = *options.frames;
+    else if (options.seconds) frames = static_cast<int>(std::ceil(*options.seconds / session.FrameTime()));
+    else if (options.demo) frames = static_cast<int>(std::ceil(DemoSeconds / session.FrameTime()));
+
+    if (frames > 0 && !console.QuitRequested()) session.StepFrames(frames);
+
+    if (options.demo) {
+        PrintDemoReport(session, options.json);
+    } else if (frames > 0) {
+        std::puts(console.Execute("time").c_str());
+    } else if (options.execFiles.empty()) {
+        // No script and nothing to run: an interactive console on standard input.
+        const bool interactive = ::isatty(STDIN_FILENO) != 0;
+        if (interactive) std::puts("Hero Base console; type help for the commands, quit to leave.");
+        RunScript(std::cin, console, interactive);
+    }
+    session.Shutdown();
+    return 0;
+}

@@ -1,0 +1,108 @@
+#pragma once
+// A list of callbacks that can drop a subscriber by identity.
+//
+// Subscribers are either (object, member function) pairs, removed by naming the same pair, or
+// free callables, removed by the id that Add returned. Invoking walks a snapshot of the list taken
+// when the call starts: a subscriber added during the call is first called next time, one removed
+// during the call is still called this time. Adding twice calls twice; Remove drops the last
+// matching entry. Invoking costs no allocation; only Add and Remove copy the list.
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+using CallbackId = std::uint64_t;
+
+template <class... Args>
+class CallbackList {
+public:
+    using Function = std::function<void(Args...)>;
+
+    template <class C>
+    void Add(C* owner, void (C::*method)(Args...)) {
+        Entry e = MakeEntry(owner, method);
+        e.fn = [owner, method](Args... args) { (owner->*method)(args...); };
+        Append(std::move(e));
+    }
+
+    template <class C>
+    void Remove(C* owner, void (C::*method)(Args...)) {
+        Entry probe = MakeEntry(owner, method);
+        RemoveLastWhere([&](const Entry& e) { return e.owner == probe.owner && e.key == probe.key && e.id == 0; });
+    }
+
+    CallbackId Add(Function fn) {
+        Entry e;
+        e.id = ++_nextId;
+        e.fn = std::move(fn);
+        Append(std::move(e));
+        return _nextId;
+    }
+
+    void Remove(CallbackId id) {
+        if (id == 0) return;
+        RemoveLastWhere([&](const Entry& e) { return e.id == id; });
+    }
+
+    template <class C>
+    bool Contains(C* owner, void (C::*method)(Args...)) const {
+        if (!_entries) return false;
+        Entry probe = MakeEntry(owner, method);
+        for (const Entry& e : *_entries)
+            if (e.owner == probe.owner && e.key == probe.key && e.id == 0) return true;
+        return false;
+    }
+
+    void Clear() { _entries.reset(); }
+    bool Empty() const { return !_entries || _entries->empty(); }
+    std::size_t Count() const { return _entries ? _entries->size() : 0; }
+
+    void Invoke(Args... args) const {
+        std::shared_ptr<const std::vector<Entry>> snapshot = _entries;
+        if (!snapshot) return;
+        for (const Entry& e : *snapshot) e.fn(args...);
+    }
+    void operator()(Args... args) const { Invoke(args...); }
+
+private:
+    struct Entry {
+        const void* owner = nullptr;
+        std::array<unsigned char, 2 * sizeof(void*)> key{};
+        CallbackId id = 0;
+        Function fn;
+    };
+
+    template <class C, class M>
+    static Entry MakeEntry(C* owner, M method) {
+        static_assert(sizeof(M) <= 2 * sizeof(void*), "member function pointer too large");
+        Entry e;
+        e.owner = owner;
+        std::memcpy(e.key.data(), &method, sizeof(M));
+        return e;
+    }
+
+    void Append(Entry e) {
+        auto next = _entries ? std::make_shared<std::vector<Entry>>(*_entries) : std::make_shared<std::vector<Entry>>();
+        next->push_back(std::move(e));
+        _entries = std::move(next);
+    }
+
+    template <class Pred>
+    void RemoveLastWhere(Pred pred) {
+        if (!_entries) return;
+        for (std::size_t i = _entries->size(); i-- > 0;) {
+            if (!pred((*_entries)[i])) continue;
+            auto next = std::make_shared<std::vector<Entry>>(*_entries);
+            next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
+            if (next->empty()) _entries.reset(); else _entries = std::move(next);
+            return;
+        }
+    }
+
+    std::shared_ptr<const std::vector<Entry>> _entries;
+    CallbackId _nextId = 0;
+};

@@ -1,0 +1,77 @@
+#pragma once
+// A piece of behaviour or data on a GameObject. The scene calls the lifecycle hooks:
+//   Awake      once, when the component first finds its object active in the hierarchy
+//   OnEnable   after Awake and on every re-activation (object activated or component enabled)
+//   Start      once, before the component's first Update
+//   FixedUpdate each fixed step (0.02 s of scaled time; none while the time scale is 0)
+//   Update     each frame while enabled and active in the hierarchy
+//   LateUpdate each frame after all updates, routines and tweens
+//   OnDisable  when deactivated, disabled or destroyed (only after an OnEnable)
+//   OnDestroy  once, when destroyed (only after an Awake)
+// An exception thrown from a hook is logged and the frame goes on with the next component.
+
+#include <nlohmann/json_fwd.hpp>
+#include <cstddef>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+class GameObject;
+class Transform;
+class TemplateReader;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *_gameObject; }
+    Transform& transform() const;
+    const std::string& Name() const;
+    const std::string& Tag() const;
+    bool CompareTag(const std::string& tag) const;
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const { return _enableCalled; }
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+
+    // Runs the routine up to its first wait at once; the scene resumes it from then on.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+
+    // Reads the component's authored fields from a template (see Template.h). The default reads
+    // nothing; components with fields override it and report bad fields by throwing.
+    virtual void ReadFields(const nlohmann::json& fields, TemplateReader& reader);
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    GameObject* _gameObject = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _enableCalled = false;  // OnEnable ran and OnDisable has not yet
+    bool _destroyCalled = false;
+    std::size_t _sceneIndex = 0;  // place in the scene's creation-order list
+};

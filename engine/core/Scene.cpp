@@ -1,0 +1,439 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeName.h"
+
+Scene::Scene() {
+    if (!_active) _active = this;
+}
+
+Scene::~Scene() {
+    Clear();
+    if (_active == this) _active = nullptr;
+}
+
+Scene& Scene::Active() {
+    if (!_active) throw std::logic_error("no active scene");
+    return *_active;
+}
+
+GameObject* Scene::CreateObject(std::string name, Transform* parent) {
+    std::unique_ptr<GameObject> owned(new GameObject(*this, std::move(name)));
+    GameObject* raw = owned.get();
+    raw->_sceneIndex = _objects.size();
+    _objects.push_back(std::move(owned));
+    ++_objectCount;
+    if (parent) raw->transform().SetParent(parent, false);
+    return raw;
+}
+
+template <class F>
+void Scene::Guard(Component& c, const char* hook, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Exception(e, QualifiedTypeName(typeid(c)) + "." + hook + " on " + c.gameObject().Name());
+    } catch (...) {
+        Log::Write(LogType::Exception, "unknown exception",
+                   QualifiedTypeName(typeid(c)) + "." + hook + " on " + c.gameObject().Name());
+    }
+}
+
+void Scene::OnComponentAttached(Component& c) {
+    c._sceneIndex = _components.size();
+    _components.push_back(&c);
+    ++_componentCount;
+    if (c.gameObject().ActiveInHierarchy()) CallAwakeEnable(c);
+}
+
+void Scene::CallAwakeEnable(Component& c) {
+    if (c.IsDestroyed()) return;
+    if (!c._awoken) {
+        c._awoken = true;
+        Guard(c, "Awake", [&] { c.Awake(); });
+    }
+    // Awake may have deactivated the object, disabled or destroyed the component.
+    if (c._enabled && !c._enableCalled && !c.IsDestroyed() && c.gameObject().ActiveInHierarchy()) {
+        c._enableCalled = true;
+        Guard(c, "OnEnable", [&] { c.OnEnable(); });
+        if (!c._started) _pendingStart.emplace_back(&c);
+    }
+}
+
+void Scene::CallDisable(Component& c) {
+    if (!c._enableCalled) return;
+    c._enableCalled = false;
+    Guard(c, "OnDisable", [&] { c.OnDisable(); });
+}
+
+void Scene::OnActiveChanged(GameObject& object, bool wasActiveInHierarchy) {
+    const bool now = object.ActiveInHierarchy();
+    if (now == wasActiveInHierarchy) return;
+    if (now) Activate(object);
+    else Deactivate(object);
+}
+
+void Scene::Activate(GameObject& object) {
+    if (!object._activeSelf || object._building) return;
+    // Index walk: a hook may add components to this object.
+    for (std::size_t i = 1; i < object._components.size(); ++i) CallAwakeEnable(*object._components[i]);
+    std::vector<Transform*> children = object.transform().Children();
+    for (Transform* child : children) Activate(child->gameObject());
+}
+
+void Scene::Deactivate(GameObject& object) {
+    if (!object._activeSelf) return;  // it and its subtree were inactive already
+    for (std::size_t i = 1; i < object._components.size(); ++i) CallDisable(*object._components[i]);
+    std::vector<Transform*> children = object.transform().Children();
+    for (Transform* child : children) Deactivate(child->gameObject());
+}
+
+void Scene::OnEnabledChanged(Component& c) {
+    if (!c._gameObject->ActiveInHierarchy() || c.IsDestroyed()) return;
+    if (c._enabled) CallAwakeEnable(c);
+    else CallDisable(c);
+}
+
+void Scene::RunFixedUpdate() {
+    const std::size_t n = _components.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = _components[i];
+        if (c && c->_enableCalled && c->_started && !c->IsDestroyed()) Guard(*c, "FixedUpdate", [&] { c->FixedUpdate(); });
+    }
+}
+
+void Scene::RunUpdate() {
+    // Every component that became active before this frame starts before any of this frame's updates.
+    for (std::size_t i = 0; i < _pendingStart.size(); ++i) {
+        Component* c = _pendingStart[i].Get();
+        if (!c || c->_started || !c->_enableCalled || c->IsDestroyed()) continue;
+        c->_started = true;
+        Guard(*c, "Start", [&] { c->Start(); });
+    }
+    _pendingStart.clear();
+    const std::size_t n = _components.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = _components[i];
+        if (c && c->_enableCalled && c->_started && !c->IsDestroyed()) Guard(*c, "Update", [&] { c->Update(); });
+    }
+}
+
+void Scene::RunLateUpdate() {
+    const std::size_t n = _components.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = _components[i];
+        if (c && c->_enableCalled && c->_started && !c->IsDestroyed()) Guard(*c, "LateUpdate", [&] { c->LateUpdate(); });
+    }
+}
+
+void Scene::BroadcastFocus(bool hasFocus) {
+    const std::size_t n = _components.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (Component* c = _components[i]; c && c->_enableCalled && !c->IsDestroyed())
+            Guard(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(hasFocus); });
+}
+
+void Scene::BroadcastPause(bool paused) {
+    const std::size_t n = _components.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (Component* c = _components[i]; c && c->_enableCalled && !c->IsDestroyed())
+            Guard(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+}
+
+void Scene::MarkTree(GameObject& object) {
+    object._destroyRequested = true;
+    for (auto& c : object._components) c->_destroyRequested = true;
+    for (Transform* child : object.transform().Children()) MarkTree(child->gameObject());
+}
+
+void Scene::Destroy(Object* object, float delaySeconds) {
+    if (!object || object->IsDestroyed()) return;
+    if (dynamic_cast<Transform*>(object)) {
+        Log::Error("a Transform cannot be destroyed on its own; destroy its GameObject");
+        return;
+    }
+    if (delaySeconds > 0) {
+        _delayed.push_back({object->Id(), Time::TimeSinceStart() + delaySeconds});
+        return;
+    }
+    if (auto* go = dynamic_cast<GameObject*>(object)) MarkTree(*go);
+    else object->_destroyRequested = true;
+    _destroyQueue.push_back(object->Id());
+}
+
+void Scene::DestroyImmediate(Object* object) {
+    if (!object) return;
+    if (dynamic_cast<Transform*>(object)) {
+        Log::Error("a Transform cannot be destroyed on its own; destroy its GameObject");
+        return;
+    }
+    DestroyNow(object);
+}
+
+void Scene::DestroyNow(Object* object) {
+    if (auto* go = dynamic_cast<GameObject*>(object)) DestroyObjectTree(*go);
+    else if (auto* c = dynamic_cast<Component*>(object)) DestroyComponentNow(*c);
+}
+
+void Scene::DestroyObjectTree(GameObject& root) {
+    MarkTree(root);
+    std::vector<Ref<GameObject>> tree;
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        tree.emplace_back(o);
+        const auto& children = o->transform().Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->gameObject());
+    }
+    // All OnDisable calls, then all OnDestroy calls, parents before children. A hook may destroy
+    // other objects of the tree at once, so every step re-checks through the handles.
+    for (auto& ref : tree)
+        if (GameObject* o = ref.Get())
+            for (std::size_t i = 1; i < o->_components.size(); ++i) CallDisable(*o->_components[i]);
+    for (auto& ref : tree)
+        if (GameObject* o = ref.Get())
+            for (std::size_t i = 1; i < o->_components.size(); ++i) {
+                Component& c = *o->_components[i];
+                if (c._awoken && !c._destroyCalled) {
+                    c._destroyCalled = true;
+                    Guard(c, "OnDestroy", [&] { c.OnDestroy(); });
+                }
+            }
+    if (GameObject* r = tree.front().Get()) r->transform().DetachFromParent();
+    for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
+        GameObject* o = it->Get();
+        if (!o) continue;
+        o->transform()._children.clear();
+        o->transform()._parent = nullptr;
+        for (auto& c : o->_components) {
+            if (c.get() == &o->transform()) continue;
+            _components[c->_sceneIndex] = nullptr;
+            --_componentCount;
+        }
+        const std::size_t index = o->_sceneIndex;
+        _objects[index].reset();
+        --_objectCount;
+        _needsCompact = true;
+    }
+}
+
+void Scene::DestroyComponentNow(Component& c) {
+    c._destroyRequested = true;
+    Ref<Component> ref(&c);
+    CallDisable(c);
+    if (ref && c._awoken && !c._destroyCalled) {
+        c._destroyCalled = true;
+        Guard(c, "OnDestroy", [&] { c.OnDestroy(); });
+    }
+    if (!ref) return;
+    GameObject& owner = *c._gameObject;
+    _components[c._sceneIndex] = nullptr;
+    --_componentCount;
+    _needsCompact = true;
+    auto& list = owner._components;
+    list.erase(std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; }));
+}
+
+void Scene::FlushDestroyed() {
+    if (!_delayed.empty()) {
+        const float now = Time::TimeSinceStart();
+        std::vector<Delayed> due;
+        auto split = std::stable_partition(_delayed.begin(), _delayed.end(), [&](const Delayed& d) { return d.dueTime > now; });
+        due.assign(split, _delayed.end());
+        _delayed.erase(split, _delayed.end());
+        for (const Delayed& d : due)
+            if (Object* o = ObjectTable::Resolve(d.id)) {
+                if (auto* go = dynamic_cast<GameObject*>(o)) MarkTree(*go);
+                else o->_destroyRequested = true;
+                _destroyQueue.push_back(d.id);
+            }
+    }
+    while (!_destroyQueue.empty()) {
+        std::vector<ObjectId> batch;
+        batch.swap(_destroyQueue);
+        for (ObjectId id : batch)
+            if (Object* o = ObjectTable::Resolve(id)) DestroyNow(o);
+    }
+    Compact();
+}
+
+void Scene::Compact() {
+    if (!_needsCompact) return;
+    _needsCompact = false;
+    _objects.erase(std::remove(_objects.begin(), _objects.end(), nullptr), _objects.end());
+    for (std::size_t i = 0; i < _objects.size(); ++i) _objects[i]->_sceneIndex = i;
+    _components.erase(std::remove(_components.begin(), _components.end(), nullptr), _components.end());
+    for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->_sceneIndex = i;
+    _routines.erase(std::remove_if(_routines.begin(), _routines.end(), [](const RoutineEntry& e) { return !e.handle; }),
+                    _routines.end());
+}
+
+void Scene::Clear() {
+    for (RoutineEntry& e : _routines)
+        if (e.handle) e.handle.destroy();
+    _routines.clear();
+    _delayed.clear();
+    _destroyQueue.clear();
+    for (GameObject* root : RootObjects())
+        if (Ref<GameObject> ref(root); ref) DestroyObjectTree(*root);
+    // OnDestroy hooks may have created objects; they go too.
+    while (_objectCount > 0) {
+        for (std::size_t i = 0; i < _objects.size(); ++i)
+            if (_objects[i] && !_objects[i]->transform().Parent()) DestroyObjectTree(*_objects[i]);
+    }
+    for (RoutineEntry& e : _routines)
+        if (e.handle) e.handle.destroy();
+    _routines.clear();
+    _pendingStart.clear();
+    _needsCompact = true;
+    Compact();
+}
+
+std::vector<GameObject*> Scene::RootObjects() const {
+    std::vector<GameObject*> roots;
+    for (const auto& o : _objects)
+        if (o && !o->transform().Parent()) roots.push_back(o.get());
+    return roots;
+}
+
+bool Scene::Findable(const Component* c, bool includeInactive) const {
+    if (!c || c->IsDestroyed()) return false;
+    return includeInactive || c->gameObject().ActiveInHierarchy();
+}
+
+GameObject* Scene::Find(std::string_view nameOrPath) const {
+    if (nameOrPath.empty()) return nullptr;
+    if (const std::size_t slash = nameOrPath.find('/'); slash != std::string_view::npos) {
+        const std::string_view rootName = nameOrPath.substr(0, slash);
+        for (const auto& o : _objects) {
+            if (!o || o->transform().Parent() || o->IsDestroyed() || o->Name() != rootName) continue;
+            Transform* t = o->transform().Find(nameOrPath.substr(slash + 1));
+            if (t && t->gameObject().ActiveInHierarchy()) return &t->gameObject();
+        }
+        return nullptr;
+    }
+    for (const auto& o : _objects)
+        if (o && !o->IsDestroyed() && o->Name() == nameOrPath && o->ActiveInHierarchy()) return o.get();
+    return nullptr;
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+    for (const auto& o : _objects)
+        if (o && !o->IsDestroyed() && o->Tag() == tag && o->ActiveInHierarchy()) return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (const auto& o : _objects)
+        if (o && !o->IsDestroyed() && o->Tag() == tag && o->ActiveInHierarchy()) out.push_back(o.get());
+    return out;
+}
+
+// ---- routines ----
+
+RoutineId Scene::StartRoutine(Component& host, Routine routine) {
+    Routine::Handle handle = routine.Release();
+    if (!handle) return 0;
+    if (host.IsDestroyed() || !host.gameObject().ActiveInHierarchy()) {
+        Log::Error("a routine cannot start on " + host.gameObject().Name() + ": the object is inactive");
+        handle.destroy();
+        return 0;
+    }
+    RoutineEntry entry{++_nextRoutine, Ref<Component>(&host), handle};
+    if (!StepRoutine(entry)) return entry.id;
+    _routines.push_back(entry);
+    return entry.id;
+}
+
+// Resumes the routine; returns false (and frees it) when it has ended or failed.
+bool Scene::StepRoutine(RoutineEntry& entry) {
+    Routine::Handle h = entry.handle;
+    h.resume();
+    if (h.promise().error) {
+        try {
+            std::rethrow_exception(h.promise().error);
+        } catch (const std::exception& e) {
+            Log::Exception(e, "routine on " + (entry.host ? entry.host->gameObject().Name() : std::string("a destroyed object")));
+        } catch (...) {
+            Log::Write(LogType::Exception, "unknown exception in a routine");
+        }
+        h.destroy();
+        return false;
+    }
+    if (h.done()) {
+        h.destroy();
+        return false;
+    }
+    h.promise().wait.frame = Time::FrameCount();
+    return true;
+}
+
+void Scene::RunRoutines() {
+    const std::size_t n = _routines.size();
+    const int frame = Time::FrameCount();
+    for (std::size_t i = 0; i < n; ++i) {
+        RoutineEntry entry = _routines[i];  // copy: resuming may grow the list
+        if (!entry.handle || entry.stopped) continue;
+        Component* host = entry.host.Get();
+        if (!host || host->IsDestroyed() || !host->gameObject().ActiveInHierarchy()) {
+            entry.handle.destroy();
+            _routines[i].handle = {};
+            _needsCompact = true;
+            continue;
+        }
+        const RoutineWait& wait = entry.handle.promise().wait;
+        if (wait.frame >= frame) continue;  // suspended during this frame: resume from the next one
+        bool ready = false;
+        switch (wait.kind) {
+            case RoutineWait::Kind::Frame: ready = true; break;
+            case RoutineWait::Kind::ScaledSeconds: ready = Time::TimeSinceStart() >= wait.resumeAt; break;
+            case RoutineWait::Kind::RealSeconds: ready = Time::UnscaledTime() >= wait.resumeAt; break;
+            case RoutineWait::Kind::Until:
+                try {
+                    ready = wait.until();
+                } catch (const std::exception& e) {
+                    Log::Exception(e, "routine wait test on " + host->gameObject().Name());
+                    entry.handle.destroy();
+                    _routines[i].handle = {};
+                    _needsCompact = true;
+                    continue;
+                }
+                break;
+        }
+        if (!ready) continue;
+        if (!StepRoutine(entry)) {
+            _routines[i].handle = {};
+            _needsCompact = true;
+        }
+    }
+    // Routines stopped during this pass are freed here, never while they run.
+    for (RoutineEntry& e : _routines)
+        if (e.handle && e.stopped) {
+            e.handle.destroy();
+            e.handle = {};
+            _needsCompact = true;
+        }
+}
+
+void Scene::StopRoutine(RoutineId id) {
+    for (RoutineEntry& e : _routines)
+        if (e.id == id && e.handle) e.stopped = true;
+}
+
+void Scene::StopAllRoutines(const Component& host) {
+    for (RoutineEntry& e : _routines)
+        if (e.handle && e.host.Get() == &host) e.stopped = true;
+}
+
+std::size_t Scene::RoutineCount() const {
+    std::size_t count = 0;
+    for (const RoutineEntry& e : _routines)
+        if (e.handle && !e.stopped) ++count;
+    return count;
+}

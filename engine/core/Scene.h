@@ -1,0 +1,112 @@
+#pragma once
+// The scene: owns every GameObject, runs the lifecycle hooks and the per-frame passes in creation
+// order, hosts the waiting routines and applies destroy requests at one point at the end of the
+// frame. One scene is active at a time; `Scene::Active()` finds it for the static helpers.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    static Scene& Active();
+    static Scene* ActiveOrNull() { return _active; }
+    void MakeActive() { _active = this; }
+
+    GameObject* CreateObject(std::string name = "GameObject", Transform* parent = nullptr);
+    void Destroy(Object* object, float delaySeconds = 0);
+    void DestroyImmediate(Object* object);
+    // Destroys every object now (unloading the scene).
+    void Clear();
+
+    // The per-frame passes, called by the engine in frame order.
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunRoutines();
+    void RunLateUpdate();
+    void FlushDestroyed();
+    void BroadcastFocus(bool hasFocus);
+    void BroadcastPause(bool paused);
+
+    // Objects without a parent, in creation order (sibling order of the scene root).
+    std::vector<GameObject*> RootObjects() const;
+    std::size_t ObjectCount() const { return _objectCount; }
+    std::size_t ComponentCount() const { return _componentCount; }
+
+    // Finds active objects (and every object with includeInactive) in creation order.
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (Component* c : _components)
+            if (auto* t = dynamic_cast<T*>(c); t && Findable(c, includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (Component* c : _components)
+            if (auto* t = dynamic_cast<T*>(c); t && Findable(c, includeInactive)) out.push_back(t);
+        return out;
+    }
+    // By name, or by a path of names from a root object ("Canvas/Panel/Button"); active objects only.
+    GameObject* Find(std::string_view nameOrPath) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+
+    RoutineId StartRoutine(Component& host, Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines(const Component& host);
+    std::size_t RoutineCount() const;
+
+    // Lifecycle plumbing for GameObject and Component.
+    void OnComponentAttached(Component& c);
+    void OnActiveChanged(GameObject& object, bool wasActiveInHierarchy);
+    void OnEnabledChanged(Component& c);
+
+private:
+    struct Delayed {
+        ObjectId id;
+        float dueTime;
+    };
+    struct RoutineEntry {
+        RoutineId id;
+        Ref<Component> host;
+        Routine::Handle handle;
+        bool stopped = false;
+    };
+
+    bool Findable(const Component* c, bool includeInactive) const;
+    void Activate(GameObject& object);
+    void Deactivate(GameObject& object);
+    void CallAwakeEnable(Component& c);
+    void CallDisable(Component& c);
+    template <class F>
+    void Guard(Component& c, const char* hook, F&& f);
+    void DestroyNow(Object* object);
+    void DestroyObjectTree(GameObject& object);
+    void DestroyComponentNow(Component& c);
+    void MarkTree(GameObject& object);
+    bool StepRoutine(RoutineEntry& entry);
+    void Compact();
+
+    std::vector<std::unique_ptr<GameObject>> _objects;  // creation order; null after destruction
+    std::vector<Component*> _components;                // creation order; null after destruction
+    std::vector<Ref<Component>> _pendingStart;
+    std::vector<ObjectId> _destroyQueue;
+    std::vector<Delayed> _delayed;
+    std::vector<RoutineEntry> _routines;
+    RoutineId _nextRoutine = 0;
+    std::size_t _objectCount = 0;
+    std::size_t _componentCount = 0;
+    bool _needsCompact = false;
+    static inline Scene* _active = nullptr;
+};

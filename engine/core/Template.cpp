@@ -1,0 +1,200 @@
+#include "engine/core/Template.h"
+
+#include <fstream>
+
+#include "engine/core/Scene.h"
+#include "engine/core/TypeName.h"
+
+using nlohmann::json;
+
+namespace {
+std::map<std::string, ComponentRegistry::Factory>& Factories() {
+    static std::map<std::string, ComponentRegistry::Factory> factories;
+    return factories;
+}
+
+struct PendingFields {
+    Component* component;
+    const json* fields;
+    std::string where;
+    GameObject* root;
+    const std::string* templateName;
+};
+
+class Builder {
+public:
+    Builder(const TemplateLibrary* library, Scene& scene) : _library(library), _scene(scene) {}
+
+    // `root` is the clone root that field paths start from; null when this object is that root.
+    GameObject* BuildTree(const json& tree, Transform* parent, const std::string& templateName, int depth, GameObject* root) {
+        if (depth > 32) throw TemplateError("template " + templateName + ": templates nest too deep (a template that includes itself?)");
+        if (!tree.is_object()) throw TemplateError("template " + templateName + ": an object must be a JSON object");
+        if (auto it = tree.find("template"); it != tree.end()) {
+            if (!it->is_string()) throw TemplateError("template " + templateName + ": field \"template\" must be a name");
+            const std::string nested = it->get<std::string>();
+            const json* nestedTree = _library ? _library->Find(nested) : nullptr;
+            if (!nestedTree) throw TemplateError("template " + templateName + ": it includes the unknown template \"" + nested + "\"");
+            GameObject* object = BuildTree(*nestedTree, parent, nested, depth + 1, nullptr);
+            ApplyObjectFields(*object, tree, templateName, Path(*object));
+            return object;
+        }
+        std::string name = "GameObject";
+        ReadOrFail(tree, "name", name, templateName, "");
+        GameObject* object = _scene.CreateObject(name, parent);
+        const std::string where = Path(*object);
+        ApplyObjectFields(*object, tree, templateName, where);
+        if (!root) root = object;
+        if (auto it = tree.find("components"); it != tree.end()) {
+            if (!it->is_array()) throw TemplateError("template " + templateName + ", object " + where + ": \"components\" must be an array");
+            for (const json& c : *it) {
+                if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+                    throw TemplateError("template " + templateName + ", object " + where + ": every component needs a \"type\"");
+                const std::string type = c["type"].get<std::string>();
+                std::unique_ptr<Component> component = ComponentRegistry::Create(type);
+                if (!component) throw TemplateError("template " + templateName + ", object " + where + ": unknown component type \"" + type + "\"");
+                Component* raw = object->AddComponent(std::move(component));
+                _pending.push_back({raw, &c, where + " component " + type, root, &templateName});
+            }
+        }
+        if (auto it = tree.find("children"); it != tree.end()) {
+            if (!it->is_array()) throw TemplateError("template " + templateName + ", object " + where + ": \"children\" must be an array");
+            for (const json& child : *it) BuildTree(child, &object->transform(), templateName, depth + 1, root);
+        }
+        return object;
+    }
+
+    void ReadAllFields() {
+        for (PendingFields& p : _pending) {
+            TemplateReader reader(*p.root, *p.templateName);
+            try {
+                p.component->ReadFields(*p.fields, reader);
+            } catch (const std::exception& e) {
+                throw TemplateError("template " + *p.templateName + ", object " + p.where + ": " + e.what());
+            }
+        }
+    }
+
+private:
+    template <class T>
+    static void ReadOrFail(const json& tree, const char* key, T& out, const std::string& templateName, const std::string& where) {
+        try {
+            Fields::Read(tree, key, out);
+        } catch (const std::exception& e) {
+            throw TemplateError("template " + templateName + (where.empty() ? "" : ", object " + where) + ": " + e.what());
+        }
+    }
+
+    static std::string Path(GameObject& object) {
+        std::string path = object.Name();
+        for (Transform* t = object.transform().Parent(); t; t = t->Parent()) path = t->gameObject().Name() + "/" + path;
+        return path;
+    }
+
+    static void ApplyObjectFields(GameObject& object, const json& tree, const std::string& templateName, const std::string& where) {
+        std::string text;
+        if (ReadOrFailRet(tree, "name", text, templateName, where)) object.SetName(text);
+        if (ReadOrFailRet(tree, "tag", text, templateName, where)) object.SetTag(text);
+        int layer = 0;
+        if (ReadOrFailRet(tree, "layer", layer, templateName, where)) object.SetLayer(layer);
+        Vector3 v;
+        if (ReadOrFailRet(tree, "position", v, templateName, where)) object.transform().SetLocalPosition(v);
+        if (ReadOrFailRet(tree, "rotation", v, templateName, where)) object.transform().SetLocalEulerAngles(v);
+        if (ReadOrFailRet(tree, "scale", v, templateName, where)) object.transform().SetLocalScale(v);
+        bool active = true;
+        if (ReadOrFailRet(tree, "active", active, templateName, where)) object.SetActive(active);
+    }
+
+    template <class T>
+    static bool ReadOrFailRet(const json& tree, const char* key, T& out, const std::string& templateName, const std::string& where) {
+        try {
+            return Fields::Read(tree, key, out);
+        } catch (const std::exception& e) {
+            throw TemplateError("template " + templateName + ", object " + where + ": " + e.what());
+        }
+    }
+
+    const TemplateLibrary* _library;
+    Scene& _scene;
+    std::vector<PendingFields> _pending;
+};
+}  // namespace
+
+void ComponentRegistry::Register(const std::string& typeName, Factory factory) { Factories()[typeName] = std::move(factory); }
+bool ComponentRegistry::Has(const std::string& typeName) { return Factories().count(typeName) != 0; }
+
+std::unique_ptr<Component> ComponentRegistry::Create(const std::string& typeName) {
+    auto it = Factories().find(typeName);
+    return it == Factories().end() ? nullptr : it->second();
+}
+
+std::vector<std::string> ComponentRegistry::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, factory] : Factories()) names.push_back(name);
+    return names;
+}
+
+GameObject& TemplateReader::ObjectAt(const std::string& path) const {
+    if (path.empty()) return *_root;
+    Transform* t = _root->transform().Find(path);
+    if (!t) throw FieldError("no object \"" + path + "\" in the template");
+    return t->gameObject();
+}
+
+void TemplateLibrary::LoadFolder(const std::filesystem::path& folder) {
+    if (!std::filesystem::is_directory(folder)) throw TemplateError("template folder " + folder.string() + " does not exist");
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        std::ifstream in(file);
+        json tree;
+        try {
+            tree = json::parse(in);
+        } catch (const json::exception& e) {
+            throw TemplateError("template file " + file.string() + ": " + e.what());
+        }
+        std::filesystem::path relative = std::filesystem::relative(file, folder);
+        relative.replace_extension();
+        Add(relative.generic_string(), std::move(tree));
+    }
+}
+
+void TemplateLibrary::Add(const std::string& name, json tree) { _templates[name] = std::move(tree); }
+
+const json* TemplateLibrary::Find(const std::string& name) const {
+    auto it = _templates.find(name);
+    return it == _templates.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> TemplateLibrary::Names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, tree] : _templates) names.push_back(name);
+    return names;
+}
+
+GameObject* TemplateLibrary::Instantiate(const std::string& name, Transform* parent) const {
+    const json* tree = Find(name);
+    if (!tree) throw TemplateError("unknown template \"" + name + "\"");
+    return Build(*tree, parent, this, name);
+}
+
+GameObject* TemplateLibrary::Build(const json& tree, Transform* parent, const TemplateLibrary* library, const std::string& nameForErrors) {
+    Scene& scene = parent ? parent->gameObject().GetScene() : Scene::Active();
+    // The clone is built under a holder that is marked as building, so no hook runs until the
+    // whole tree and every field are in place.
+    GameObject* holder = scene.CreateObject("(building " + nameForErrors + ")", parent);
+    holder->_building = true;
+    GameObject* root = nullptr;
+    try {
+        Builder builder(library, scene);
+        root = builder.BuildTree(tree, &holder->transform(), nameForErrors, 0, nullptr);
+        builder.ReadAllFields();
+    } catch (...) {
+        scene.DestroyImmediate(holder);
+        throw;
+    }
+    root->transform().SetParent(parent, false);
+    scene.DestroyImmediate(holder);
+    return root;
+}
