@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "app/Console.h"
 #include "app/GameSession.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -15,13 +16,15 @@ void PrintDemoReport(GameSession& session, bool json) {
         if (m.type == LogType::Warning) ++warnings;
         if (m.type == LogType::Error || m.type == LogType::Exception) ++errors;
     }
-    const std::size_t services = ToolBox::Count();
+    const std::vector<std::string> services = ToolBox::RegisteredNames();
+    std::string names;
+    for (const std::string& n : services) names += (names.empty() ? "" : ", ") + n;
     Scene& scene = session.GetEngine().GetScene();
     if (json) {
         nlohmann::json out = {{"demo", true},
                               {"seed", session.GetEngine().Seed()},
                               {"frames", Time::FrameCount()},
-                              {"time", Time::TimeSinceStart()},
+                              {"time", Console::JsonNumber(Time::TimeSinceStart())},
                               {"services", services},
                               {"objects", scene.ObjectCount()},
                               {"warnings", warnings},
@@ -31,7 +34,7 @@ void PrintDemoReport(GameSession& session, bool json) {
     }
     std::puts(fmt::format("Hero Base headless demo (seed {})", session.GetEngine().Seed()).c_str());
     std::puts(fmt::format("  ran {} frames, {:.1f} s of game time", Time::FrameCount(), Time::TimeSinceStart()).c_str());
-    std::puts(fmt::format("  services running: {}", services).c_str());
+    std::puts(fmt::format("  services running: {} ({})", services.size(), names).c_str());
     std::puts(fmt::format("  scene objects: {}", scene.ObjectCount()).c_str());
     std::puts(fmt::format("  log: {} warnings, {} errors", warnings, errors).c_str());
 }

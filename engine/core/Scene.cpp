@@ -86,10 +86,12 @@ void Scene::Activate(GameObject& object) {
 }
 
 void Scene::Deactivate(GameObject& object) {
-    if (!object._activeSelf) return;  // it and its subtree were inactive already
+    // The object itself may have just cleared its own flag (SetActive(false)); below it, a child
+    // that was inactive already has nothing enabled.
     for (std::size_t i = 1; i < object._components.size(); ++i) CallDisable(*object._components[i]);
     std::vector<Transform*> children = object.transform().Children();
-    for (Transform* child : children) Deactivate(child->gameObject());
+    for (Transform* child : children)
+        if (child->gameObject()._activeSelf) Deactivate(child->gameObject());
 }
 
 void Scene::OnEnabledChanged(Component& c) {

@@ -8,8 +8,9 @@ struct TimeClock {
     float deltaTime = 0;
     float unscaledDeltaTime = 0;
     float timeScale = 1;
-    float time = 0;
-    float unscaledTime = 0;
+    // Sums of many frames, kept in double so that long sessions do not drift.
+    double time = 0;
+    double unscaledTime = 0;
     int frameCount = 0;
     float fixedDeltaTime = 0.02f;
     float maximumDeltaTime = 1.f / 3.f;
@@ -25,8 +26,8 @@ public:
     static float TimeScale() { return _c.timeScale; }
     static void SetTimeScale(float scale);
     // Scaled seconds since the start.
-    static float TimeSinceStart() { return _c.time; }
-    static float UnscaledTime() { return _c.unscaledTime; }
+    static float TimeSinceStart() { return static_cast<float>(_c.time); }
+    static float UnscaledTime() { return static_cast<float>(_c.unscaledTime); }
     static int FrameCount() { return _c.frameCount; }
     static float FixedDeltaTime() { return _c.fixedDeltaTime; }
     static float MaximumDeltaTime() { return _c.maximumDeltaTime; }

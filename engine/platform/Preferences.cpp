@@ -18,6 +18,20 @@ json FloatToJson(float f) {
     return static_cast<double>(f);
 }
 
+bool ToInt32(const json& v, std::int32_t& out) {
+    if (v.is_number_unsigned()) {
+        const auto u = v.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) return false;
+        out = static_cast<std::int32_t>(u);
+        return true;
+    }
+    if (!v.is_number_integer()) return false;
+    const auto n = v.get<std::int64_t>();
+    if (n < std::numeric_limits<std::int32_t>::min() || n > std::numeric_limits<std::int32_t>::max()) return false;
+    out = static_cast<std::int32_t>(n);
+    return true;
+}
+
 float FloatFromJson(const json& v, const std::string& key) {
     if (v.is_number()) return static_cast<float>(v.get<double>());
     const std::string& t = v.get_ref<const std::string&>();
@@ -39,14 +53,15 @@ std::string PreferencesStore::Serialize(const std::map<std::string, Value>& valu
         else entries[key] = {{"string", std::get<std::string>(value)}};
     }
     root["version"] = 1;
-    return root.dump(2) + "\n";
+    // Texts that are not valid UTF-8 are saved with replacement characters rather than not at all.
+    return root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
 std::map<std::string, PreferencesStore::Value> PreferencesStore::Parse(const std::string& text) {
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
         throw std::runtime_error(std::string("not valid JSON: ") + e.what());
     }
     if (!root.is_object() || !root.contains("values") || !root["values"].is_object())
@@ -54,10 +69,12 @@ std::map<std::string, PreferencesStore::Value> PreferencesStore::Parse(const std
     std::map<std::string, Value> values;
     for (const auto& [key, entry] : root["values"].items()) {
         if (!entry.is_object() || entry.size() != 1) throw std::runtime_error("key \"" + key + "\": expected one typed value");
-        const auto& [type, v] = *entry.items().begin();
-        if (type == "int" && v.is_number_integer() && v.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
-            v.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max())
-            values[key] = static_cast<std::int32_t>(v.get<std::int64_t>());
+        const auto first = entry.begin();
+        const std::string& type = first.key();
+        const json& v = first.value();
+        std::int32_t i = 0;
+        if (type == "int" && ToInt32(v, i))
+            values[key] = i;
         else if (type == "float" && (v.is_number() || v.is_string()))
             values[key] = FloatFromJson(v, key);
         else if (type == "string" && v.is_string())

@@ -1,0 +1,233 @@
+#include "game/entities/StatusList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "game/frame/Ext.h"
+#include "game/frame/Words.h"
+
+using VexCore::Operation;
+using VexCore::Status;
+using VexCore::StatusType;
+
+namespace {
+// Toward zero, saturating instead of overflowing on absurd sums.
+int Truncate(float value) {
+    if (std::isnan(value)) return 0;
+    if (value >= static_cast<float>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (value <= static_cast<float>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}
+}  // namespace
+
+StatusList::StatusList() {
+    predicateRemoveInUpdate = [this](const Status& status) {
+        return status.CanRemoveStatus() || (IsDie() && status.IsDotOrBuff());
+    };
+}
+
+float StatusList::SumType(StatusType type) const {
+    float sum = 0;
+    float mult = 0;
+    for (const StatusPtr& status : values) {
+        if (status->type != type || status->isDot) continue;
+        if (status->operation == Operation::sum) sum += status->Value();
+        else if (status->operation == Operation::mult) mult += status->Value();
+    }
+    // Mult modifiers scale the summed base, so without a base there is nothing to scale.
+    return sum + mult * sum;
+}
+
+int StatusList::MaxHp() const { return Truncate(SumType(StatusType::hp)); }
+int StatusList::CurrentHp() const { return Truncate(SumType(StatusType::curhp)); }
+void StatusList::SetCurrentHp(int value) { SetValueOrCreateStatus(StatusType::curhp, static_cast<float>(value)); }
+int StatusList::Team() const { return Truncate(SumType(StatusType::team)); }
+void StatusList::SetTeam(int value) { SetValueOrCreateStatus(StatusType::team, static_cast<float>(value)); }
+int StatusList::Def() const { return Truncate(SumType(StatusType::def)); }
+
+int StatusList::Dmg() const {
+    const int damage = Truncate(SumType(StatusType::dmg));
+    return Ext::Roll(Crit()) ? damage * 2 : damage;
+}
+
+void StatusList::SetDmg(int value) { SetValueOrCreateStatus(StatusType::dmg, static_cast<float>(value)); }
+int StatusList::Crit() const { return Truncate(SumType(StatusType::crit)); }
+int StatusList::Dig() const { return Truncate(SumType(StatusType::dig)); }
+void StatusList::SetDig(int value) { SetValueOrCreateStatus(StatusType::dig, static_cast<float>(value)); }
+float StatusList::Spd() const { return SumType(StatusType::spd); }
+float StatusList::AtkSpd() const { return 1 / SumType(StatusType::atk_spd); }
+float StatusList::AtkDst() const { return std::min(SumType(StatusType::atk_dst), SumType(StatusType::viewdst)); }
+int StatusList::ViewDst() const { return Truncate(SumType(StatusType::viewdst)); }
+float StatusList::Knockback() const { return SumType(StatusType::knock); }
+void StatusList::SetKnockback(float value) { SetValueOrCreateStatus(StatusType::knock, value); }
+float StatusList::ItemSize() const { return SumType(StatusType::itemsize); }
+float StatusList::Recharge() const { return SumType(StatusType::recharge); }
+float StatusList::PersonSize() const { return std::trunc(SumType(StatusType::personsize)); }
+void StatusList::SetPersonSize(float value) { SetValueOrCreateStatus(StatusType::personsize, value); }
+int StatusList::MaxSummons() const { return Truncate(SumType(StatusType::maxSumn)); }
+int StatusList::CurrentSummons() const { return Truncate(SumType(StatusType::curSumn)); }
+void StatusList::SetCurrentSummons(int value) { SetValueOrCreateStatus(StatusType::curSumn, static_cast<float>(value)); }
+bool StatusList::IsDie() const { return CurrentHp() <= 0; }
+
+void StatusList::SetLevel(int level) {
+    _level = level;
+    for (const StatusPtr& status : values) status->level = level;
+}
+
+void StatusList::AddStatus(StatusPtr status) {
+    if (!status) throw std::invalid_argument("Cannot add a missing status");
+    status->level = _level;
+    values.push_back(status);
+    OnStatusAdded(status);
+}
+
+void StatusList::RemoveStatus(StatusPtr status) {
+    // `status` is held by value: the caller's reference may be the very element erased here.
+    if (auto it = std::find(values.begin(), values.end(), status); it != values.end()) values.erase(it);
+    OnStatusRemoved(status);
+    if (status) status->OnChange.Clear();
+}
+
+void StatusList::AddList(const StatusList& list) {
+    // Only the modifiers listed when the call starts, so that adding a list to itself ends.
+    const std::size_t count = list.values.size();
+    for (std::size_t i = 0; i < count && i < list.values.size(); ++i) AddStatus(list.values[i]);
+}
+
+void StatusList::RemoveList(const StatusList& list) {
+    const std::vector<StatusPtr> toRemove = list.values;  // `list` may be this list
+    for (const StatusPtr& status : toRemove)
+        if (std::find(values.begin(), values.end(), status) != values.end()) RemoveStatus(status);
+}
+
+void StatusList::SetList(const StatusList& otherList) {
+    values.clear();
+    AddList(otherList);
+}
+
+std::unique_ptr<StatusList> StatusList::Copy() const {
+    auto result = std::make_unique<StatusList>();
+    for (const StatusPtr& status : values) result->AddStatus(status->copy());
+    return result;
+}
+
+StatusList::StatusPtr StatusList::GetStatus(const Test& test) const {
+    for (const StatusPtr& status : values)
+        if (test(*status)) return status;
+    return nullptr;
+}
+
+bool StatusList::HasStatus(const Test& test) const { return GetStatus(test) != nullptr; }
+
+void StatusList::RemoveStatusLambda(const Test& test) {
+    // Test everything first, then remove: removal callbacks may edit the list. Runs every frame
+    // from Update, so nothing is allocated when nothing passes.
+    auto first = std::find_if(values.begin(), values.end(), [&](const StatusPtr& s) { return test(*s); });
+    if (first == values.end()) return;
+    std::vector<StatusPtr> toRemove{*first};
+    for (auto it = std::next(first); it != values.end(); ++it)
+        if (test(**it)) toRemove.push_back(*it);
+    for (const StatusPtr& status : toRemove) RemoveStatus(status);
+}
+
+StatusList::StatusPtr StatusList::FirstOfType(StatusType type) const {
+    for (const StatusPtr& status : values)
+        if (status->type == type) return status;
+    return nullptr;
+}
+
+void StatusList::ChangeStatusValue(StatusType type, float delta) {
+    const StatusPtr status = FirstOfType(type);
+    if (!status) return;
+    status->SetValue(status->Value() + delta);
+    if (status->value < 0) status->SetValue(0);
+}
+
+StatusList::StatusPtr StatusList::SetValueOrCreateStatus(StatusType type, float value) {
+    StatusPtr status = FirstOfType(type);
+    if (!status) {
+        status = std::make_shared<Status>(type, Operation::sum, 0.f);
+        AddStatus(status);
+    }
+    status->SetValue(value);
+    return status;
+}
+
+void StatusList::SetOwnerIdForList(const void* ownerId) {
+    for (const StatusPtr& status : values) status->SetObjectId(ownerId);
+}
+
+void StatusList::Hit(int damage, bool useDefense) {
+    float amount = static_cast<float>(damage);
+    if (useDefense) amount = std::max(static_cast<float>(damage) - 0.5f * static_cast<float>(Def()), 1.f);
+    // A dot without a period: it lands on the next Update and is then spent.
+    auto hit = std::make_shared<Status>(StatusType::curhp, Operation::sum, -amount);
+    hit->isDot = true;
+    AddStatus(hit);
+}
+
+void StatusList::KillSelf() { Hit(CurrentHp(), false); }
+void StatusList::restoreHp() { SetValueOrCreateStatus(StatusType::curhp, static_cast<float>(MaxHp())); }
+bool StatusList::NeedRestoreHp() const { return CurrentHp() < MaxHp(); }
+
+void StatusList::ResetCurrentStats() {
+    SetValueOrCreateStatus(StatusType::curhp, static_cast<float>(MaxHp()));
+    SetValueOrCreateStatus(StatusType::curSumn, 0);
+}
+
+void StatusList::CheckDie() {
+    if (CurrentHp() <= 0) StartDie();
+}
+
+void StatusList::StartDie() {
+    OnDie();
+    OnDie.Clear();
+}
+
+void StatusList::Update(float dt) {
+    // By index, re-reading the size: callbacks may append (and the vector may reallocate).
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const StatusPtr status = values[i];  // keeps it alive should a callback remove it
+        if (!status->Update(dt)) continue;
+        if (status->isDot) {
+            // The raw amount: a hit or a poison does not grow with the level.
+            ChangeStatusValue(status->type, status->value);
+            OnDotStep(status);
+        }
+    }
+    if (predicateRemoveInUpdate) RemoveStatusLambda(predicateRemoveInUpdate);
+    CheckDie();
+}
+
+std::string StatusList::GetSumLabelString() const {
+    std::string text;
+    std::vector<StatusType> shown;
+    for (const StatusPtr& status : values) {
+        if (std::find(shown.begin(), shown.end(), status->type) != shown.end()) continue;
+        shown.push_back(status->type);
+        text += Words::GetTranslateType(status->type) + ": " + Words::FormatNumber(SumType(status->type)) + "\n";
+    }
+    return text;
+}
+
+int StatusList::Score(const Status& status) { return static_cast<int>(status.type); }
+
+std::string StatusList::GetAllLabelString() { return SortedLabelLines(false); }
+std::string StatusList::GetAllSkinString() { return SortedLabelLines(true); }
+
+std::string StatusList::SortedLabelLines(bool forSkin) {
+    std::sort(values.begin(), values.end(),
+              [](const StatusPtr& a, const StatusPtr& b) { return Score(*a) < Score(*b); });
+    std::string text;
+    for (const StatusPtr& status : values) {
+        // The skin card does not show the team, the sizes or the view range.
+        const StatusType type = status->type;
+        if (forSkin && (type == StatusType::team || type == StatusType::personsize || type == StatusType::itemsize ||
+                        type == StatusType::viewdst))
+            continue;
+        text += Words::GetLabelString(*status) + "\n";
+    }
+    return text;
+}

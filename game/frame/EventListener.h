@@ -1,0 +1,32 @@
+#pragma once
+// Subscribers of the event bus (EventManager). A class implements EventListener<T> once for each
+// record type T it wants; one class may listen to several types.
+
+#include <typeindex>
+#include <typeinfo>
+
+// The marker shared by every subscriber; the bus keeps its lists as lists of these.
+class EventListenerBase {
+public:
+    virtual ~EventListenerBase() = default;
+
+protected:
+    EventListenerBase() = default;
+    EventListenerBase(const EventListenerBase&) = default;
+    EventListenerBase& operator=(const EventListenerBase&) = default;
+
+    // Drops the subscription of `listener` to `type`, if there is one.
+    static void Unsubscribe(std::type_index type, EventListenerBase* listener) noexcept;
+};
+
+template <class T>
+class EventListener : public EventListenerBase {
+public:
+    // Receives its own copy of the record: changing it does not change what the next subscriber gets.
+    virtual void OnEvent(T e) = 0;
+
+    // A listener destroyed while still subscribed leaves the bus, so that no delivery reaches it
+    // afterwards. Subscribers still unsubscribe when they are disabled; this only guards the end
+    // of their life. (A copy of a listener is not subscribed to anything.)
+    ~EventListener() override { Unsubscribe(typeid(T), this); }
+};

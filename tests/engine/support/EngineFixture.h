@@ -1,0 +1,34 @@
+#pragma once
+// A running headless engine with a fixed seed and its data folder in a temporary folder, so that
+// the preferences it loads and saves never touch the real data folder.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "tests/engine/support/LogCapture.h"
+#include "tests/engine/support/Probe.h"
+#include "tests/engine/support/TempFolder.h"
+
+class EngineFixture : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.f / 60.f;
+
+    void SetUp() override {
+        EngineOptions options;
+        options.seed = 1234;
+        options.dataDir = folder.Path();
+        engine = std::make_unique<Engine>(options);
+    }
+    void TearDown() override { engine.reset(); }
+
+    Scene& GetScene() { return engine->GetScene(); }
+    void Step(int frames = 1, float seconds = kFrame) {
+        for (int i = 0; i < frames; ++i) engine->Step(seconds);
+    }
+
+    TempFolder folder;
+    ProbeJournal journal;
+    std::unique_ptr<Engine> engine;
+};

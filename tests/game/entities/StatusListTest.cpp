@@ -1,0 +1,533 @@
+#include "game/entities/StatusList.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/Random.h"
+
+using VexCore::Operation;
+using VexCore::Status;
+using VexCore::StatusDataId;
+using VexCore::StatusType;
+using StatusPtr = StatusList::StatusPtr;
+
+namespace {
+
+StatusPtr Mod(StatusType type, Operation operation, float value) {
+    return std::make_shared<Status>(type, operation, value);
+}
+
+StatusPtr Dot(StatusType type, float value, int stack = 1, float period = 0) {
+    StatusPtr dot = Mod(type, Operation::sum, value);
+    dot->isDot = true;
+    dot->stack = stack;
+    dot->SetTimeout(period);
+    return dot;
+}
+
+StatusPtr Buff(StatusType type, float value, float period, int stack) {
+    StatusPtr buff = Mod(type, Operation::sum, value);
+    buff->SetTimeout(period);
+    buff->stack = stack;
+    return buff;
+}
+
+float Health(const StatusList& list) { return list.SumType(StatusType::curhp); }
+
+// An actor's list as it starts: maximum health, full current health, no summons.
+class Actor : public ::testing::Test {
+protected:
+    void SetUp() override {
+        stats.AddStatus(Mod(StatusType::hp, Operation::sum, 100));
+        stats.ResetCurrentStats();
+    }
+    StatusList stats;
+};
+
+struct ModSpec {
+    Operation operation;
+    float value;
+    bool isDot = false;
+    StatusType type = StatusType::dmg;
+};
+
+struct SumTableCase {
+    const char* name;
+    std::vector<ModSpec> modifiers;
+    float expected;
+};
+
+class StatusListSumType : public ::testing::TestWithParam<SumTableCase> {};
+
+TEST_P(StatusListSumType, CombinesSumsAndMults) {
+    StatusList list;
+    for (const ModSpec& m : GetParam().modifiers) {
+        StatusPtr s = Mod(m.type, m.operation, m.value);
+        s->isDot = m.isDot;
+        list.AddStatus(s);
+    }
+    EXPECT_FLOAT_EQ(list.SumType(StatusType::dmg), GetParam().expected) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StatusListSumType,
+    ::testing::Values(
+        SumTableCase{"nothing", {}, 0},
+        SumTableCase{"sum and mult", {{Operation::sum, 10}, {Operation::mult, 0.5f}}, 15},
+        SumTableCase{"mult without a base", {{Operation::mult, 0.5f}}, 0},
+        SumTableCase{"mults add up", {{Operation::mult, 0.1f}, {Operation::sum, 10}, {Operation::mult, 0.2f}}, 13},
+        SumTableCase{"sums add up", {{Operation::sum, 4}, {Operation::sum, 6}}, 10},
+        SumTableCase{"none is ignored", {{Operation::sum, 10}, {Operation::none, 5}}, 10},
+        SumTableCase{"dots never count", {{Operation::sum, 10}, {Operation::sum, 50, true}, {Operation::mult, 1, true}},
+                     10},
+        SumTableCase{"other types do not count", {{Operation::sum, 10}, {Operation::sum, 3, false, StatusType::hp}}, 10},
+        SumTableCase{"negative base", {{Operation::sum, -10}, {Operation::mult, 0.5f}}, -15},
+        SumTableCase{"mult of -1 cancels", {{Operation::sum, 10}, {Operation::mult, -1}}, 0}));
+
+TEST(StatusList, DerivedStats) {
+    StatusList list;
+    list.AddStatus(Mod(StatusType::hp, Operation::sum, 99.9f));
+    list.AddStatus(Dot(StatusType::hp, 50));
+    list.AddStatus(Mod(StatusType::atk_spd, Operation::sum, 2));
+    list.AddStatus(Mod(StatusType::atk_dst, Operation::sum, 5));
+    list.AddStatus(Mod(StatusType::viewdst, Operation::sum, 3.5f));
+    list.AddStatus(Mod(StatusType::personsize, Operation::sum, 2.7f));
+    list.AddStatus(Mod(StatusType::itemsize, Operation::sum, 1.5f));
+    list.AddStatus(Mod(StatusType::recharge, Operation::sum, 0.25f));
+    list.AddStatus(Mod(StatusType::spd, Operation::sum, 3));
+    list.AddStatus(Mod(StatusType::spd, Operation::mult, 0.5f));
+
+    EXPECT_EQ(list.MaxHp(), 99);  // truncated; the dot of 50 does not count
+    EXPECT_FLOAT_EQ(list.AtkSpd(), 0.5f);
+    EXPECT_FLOAT_EQ(list.AtkDst(), 3.5f);  // never beyond the view range
+    EXPECT_EQ(list.ViewDst(), 3);
+    EXPECT_FLOAT_EQ(list.PersonSize(), 2);
+    EXPECT_FLOAT_EQ(list.ItemSize(), 1.5f);
+    EXPECT_FLOAT_EQ(list.Recharge(), 0.25f);
+    EXPECT_FLOAT_EQ(list.Spd(), 4.5f);
+    EXPECT_EQ(list.Def(), 0);
+
+    list.SetKnockback(1.5f);
+    list.SetDig(2);
+    list.SetCurrentSummons(1);
+    list.SetPersonSize(3);
+    EXPECT_FLOAT_EQ(list.Knockback(), 1.5f);
+    EXPECT_EQ(list.Dig(), 2);
+    EXPECT_EQ(list.CurrentSummons(), 1);
+    EXPECT_FLOAT_EQ(list.PersonSize(), 3);
+}
+
+TEST(StatusList, DamageIsTruncatedThenDoubledOnACriticalRollEveryRead) {
+    Random::InitState(1);
+    StatusList list;
+    list.AddStatus(Mod(StatusType::dmg, Operation::sum, 7.9f));
+    for (int i = 0; i < 200; ++i) EXPECT_EQ(list.Dmg(), 7);
+
+    list.AddStatus(Mod(StatusType::crit, Operation::sum, 100));
+    for (int i = 0; i < 200; ++i) EXPECT_EQ(list.Dmg(), 14);
+
+    list.values.back()->value = 50;
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i) seen.insert(list.Dmg());
+    EXPECT_EQ(seen, (std::set<int>{7, 14}));
+}
+
+TEST_F(Actor, HitWithDefenceLandsOnTheNextUpdate) {
+    stats.AddStatus(Mod(StatusType::def, Operation::sum, 3));
+    stats.Hit(10, true);
+    EXPECT_FLOAT_EQ(Health(stats), 100);  // not at once
+
+    stats.Update(0.016f);
+    EXPECT_FLOAT_EQ(Health(stats), 91.5f);
+    EXPECT_EQ(stats.CurrentHp(), 91);
+    EXPECT_FALSE(stats.HasStatus([](const Status& s) { return s.isDot; }));
+
+    stats.Hit(10, false);  // without defence the full amount
+    stats.Update(0.016f);
+    EXPECT_FLOAT_EQ(Health(stats), 81.5f);
+}
+
+TEST_F(Actor, AnyHitWithDefenceDoesAtLeastOne) {
+    stats.AddStatus(Mod(StatusType::def, Operation::sum, 100));
+    stats.Hit(1, true);
+    stats.Update(0.016f);
+    EXPECT_FLOAT_EQ(Health(stats), 99);
+}
+
+TEST_F(Actor, TwoHitsInOneFrameBothLandOnce) {
+    stats.Hit(10, false);
+    stats.Hit(15, false);
+    stats.Update(0.016f);
+    EXPECT_FLOAT_EQ(Health(stats), 75);
+    EXPECT_EQ(stats.values.size(), 3u);  // hp, curhp, curSumn: both hits spent and removed
+    stats.Update(0.016f);
+    EXPECT_FLOAT_EQ(Health(stats), 75);
+}
+
+TEST_F(Actor, TimedBuffCountsForItsPeriodsAndIsRemovedOnce) {
+    stats.AddStatus(Mod(StatusType::spd, Operation::sum, 3));
+    const StatusPtr buff = Buff(StatusType::spd, 2, 2, 3);
+    stats.AddStatus(buff);
+    std::vector<StatusPtr> removed;
+    stats.OnStatusRemoved.Add([&](const StatusPtr& s) { removed.push_back(s); });
+
+    // Three periods of 2 s in steps of 0.5 s: counted through 5.5 s, gone at 6 s.
+    for (int step = 1; step <= 11; ++step) {
+        stats.Update(0.5f);
+        EXPECT_FLOAT_EQ(stats.Spd(), 5) << "after " << step * 0.5f << " s";
+    }
+    stats.Update(0.5f);
+    EXPECT_FLOAT_EQ(stats.Spd(), 3);
+    for (int step = 0; step < 4; ++step) stats.Update(0.5f);
+    ASSERT_EQ(removed.size(), 1u);
+    EXPECT_EQ(removed[0], buff);
+}
+
+TEST_F(Actor, DotWithAPeriodChangesItsTargetOncePerPeriod) {
+    const StatusPtr poison = Dot(StatusType::curhp, -2, 3, 1);
+    stats.AddStatus(poison);
+    std::vector<float> healthAtSteps;
+    stats.OnDotStep.Add([&](const StatusPtr& s) {
+        EXPECT_EQ(s, poison);
+        healthAtSteps.push_back(Health(stats));
+    });
+    for (int step = 0; step < 10; ++step) stats.Update(0.5f);
+    EXPECT_EQ(healthAtSteps, (std::vector<float>{98, 96, 94}));
+    EXPECT_FALSE(stats.HasStatus([](const Status& s) { return s.isDot; }));
+}
+
+TEST_F(Actor, HealthReaching04IsDeathAndDropsEveryTimedModifierOnTheSameUpdate) {
+    stats.SetValueOrCreateStatus(StatusType::curhp, 10.4f);
+    const StatusPtr armour = Mod(StatusType::def, Operation::sum, 1);
+    stats.AddStatus(armour);
+    stats.AddStatus(Buff(StatusType::spd, 2, 100, 1));
+    stats.AddStatus(Dot(StatusType::curhp, -0.1f, 5, 10));
+    int deaths = 0;
+    bool timedGoneAtDeath = false;
+    stats.OnDie.Add([&] {
+        ++deaths;
+        timedGoneAtDeath = !stats.HasStatus([](const Status& s) { return s.IsDotOrBuff(); });
+    });
+
+    stats.Hit(10, false);
+    EXPECT_FALSE(stats.IsDie());
+    stats.Update(0.016f);
+    EXPECT_NEAR(Health(stats), 0.4f, 1e-5f);
+    EXPECT_TRUE(stats.IsDie());
+    EXPECT_EQ(deaths, 1);
+    EXPECT_TRUE(timedGoneAtDeath);
+    EXPECT_TRUE(stats.HasStatus([&](const Status& s) { return &s == armour.get(); }));
+
+    // Dead lists fire no second time and keep dropping new timed modifiers.
+    stats.AddStatus(Buff(StatusType::spd, 2, 100, 1));
+    stats.Update(0.016f);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_FALSE(stats.HasStatus([](const Status& s) { return s.IsDotOrBuff(); }));
+
+    // A subscription made after the death fires on the next check.
+    int late = 0;
+    stats.OnDie.Add([&] { ++late; });
+    stats.Update(0.016f);
+    stats.Update(0.016f);
+    EXPECT_EQ(late, 1);
+}
+
+TEST_F(Actor, CheckDieOnlyWhenDeadAndStartDieAlways) {
+    int deaths = 0;
+    stats.OnDie.Add([&] { ++deaths; });
+    stats.CheckDie();
+    EXPECT_EQ(deaths, 0);
+    stats.StartDie();
+    EXPECT_EQ(deaths, 1);
+    EXPECT_TRUE(stats.OnDie.Empty());
+}
+
+TEST_F(Actor, KillSelfKillsEvenWithAFractionOfHealth) {
+    stats.SetValueOrCreateStatus(StatusType::curhp, 37.6f);
+    int deaths = 0;
+    stats.OnDie.Add([&] { ++deaths; });
+    stats.KillSelf();
+    stats.Update(0.016f);
+    EXPECT_TRUE(stats.IsDie());
+    EXPECT_EQ(deaths, 1);
+}
+
+TEST_F(Actor, RestoreAndResetHealth) {
+    stats.Hit(30, false);
+    stats.Update(0.016f);
+    EXPECT_TRUE(stats.NeedRestoreHp());
+    stats.restoreHp();
+    EXPECT_EQ(stats.CurrentHp(), 100);
+    EXPECT_FALSE(stats.NeedRestoreHp());
+
+    stats.SetCurrentSummons(3);
+    stats.SetCurrentHp(5);
+    stats.ResetCurrentStats();
+    EXPECT_EQ(stats.CurrentHp(), 100);
+    EXPECT_EQ(stats.CurrentSummons(), 0);
+}
+
+TEST(StatusList, LevelReachesEveryModifierAndLaterOnes) {
+    StatusList list;
+    const StatusPtr damage = Mod(StatusType::dmg, Operation::sum, 5);
+    damage->upStep = 2;
+    list.AddStatus(damage);
+    list.SetLevel(3);
+    EXPECT_EQ(list.Level(), 3);
+    EXPECT_FLOAT_EQ(damage->Value(), 11);
+    EXPECT_FLOAT_EQ(list.SumType(StatusType::dmg), 11);
+
+    const StatusPtr later = Mod(StatusType::hp, Operation::sum, 1);
+    list.AddStatus(later);
+    EXPECT_EQ(later->level, 3);
+}
+
+TEST(StatusList, SetValueOrCreateStatusCreatesOnceThenReuses) {
+    StatusList list;
+    int added = 0;
+    list.OnStatusAdded.Add([&](const StatusPtr&) { ++added; });
+    const StatusPtr team = list.SetValueOrCreateStatus(StatusType::team, 2);
+    EXPECT_EQ(list.Team(), 2);
+    EXPECT_EQ(team->operation, Operation::sum);
+    EXPECT_EQ(team->stack, 1);
+    EXPECT_FALSE(team->IsDotOrBuff());
+    EXPECT_EQ(added, 1);
+
+    int changes = 0;
+    team->OnChange.Add([&](Status&) { ++changes; });
+    EXPECT_EQ(list.SetValueOrCreateStatus(StatusType::team, 1), team);
+    list.SetTeam(0);
+    EXPECT_EQ(list.Team(), 0);
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(added, 1);
+    EXPECT_EQ(list.values.size(), 1u);
+}
+
+TEST(StatusList, ChangeStatusValueFoldsTheLevelBonusAndNeverGoesBelowZero) {
+    StatusList list;
+    list.ChangeStatusValue(StatusType::curhp, -5);  // nothing to change
+    EXPECT_TRUE(list.values.empty());
+
+    const StatusPtr health = Mod(StatusType::curhp, Operation::sum, 10);
+    health->upStep = 1;
+    list.AddStatus(health);
+    list.SetLevel(2);
+    list.ChangeStatusValue(StatusType::curhp, -3);
+    EXPECT_FLOAT_EQ(health->value, 9);
+    EXPECT_FLOAT_EQ(health->Value(), 11);
+
+    list.ChangeStatusValue(StatusType::curhp, -100);
+    EXPECT_FLOAT_EQ(health->value, 0);
+}
+
+TEST_F(Actor, ModifiersAddedByACallbackDuringUpdateAreReachedInTheSameWalk) {
+    stats.SetValueOrCreateStatus(StatusType::curhp, 200);
+    bool spawned = false;
+    stats.OnDotStep.Add([&](const StatusPtr&) {
+        if (spawned) return;
+        spawned = true;
+        // Far more than the vector's spare room, so the walk survives a reallocation.
+        for (int i = 0; i < 100; ++i) stats.Hit(1, false);
+    });
+    stats.Hit(5, false);
+    stats.Update(0.016f);
+    EXPECT_FLOAT_EQ(Health(stats), 95);
+    EXPECT_FALSE(stats.HasStatus([](const Status& s) { return s.isDot; }));
+}
+
+TEST(StatusList, EquippedModifiersAreSharedNotCopied) {
+    int itemIdentity = 0;
+    StatusList item;
+    item.AddStatus(Mod(StatusType::dmg, Operation::sum, 4));
+    item.AddStatus(Mod(StatusType::dmg, Operation::mult, 0.5f));
+    item.SetOwnerIdForList(&itemIdentity);
+
+    StatusList wearer;
+    wearer.AddStatus(Mod(StatusType::dmg, Operation::sum, 6));
+    wearer.SetLevel(2);
+    wearer.AddList(item);
+    ASSERT_EQ(wearer.values.size(), 3u);
+    EXPECT_EQ(wearer.values[1], item.values[0]);
+    EXPECT_EQ(wearer.values[2], item.values[1]);
+    EXPECT_EQ(item.values[0]->ObjectId(), &itemIdentity);
+    EXPECT_EQ(item.values[0]->level, 2);  // the wearer's level is written into the shared modifier
+    EXPECT_FLOAT_EQ(wearer.SumType(StatusType::dmg), 15);
+
+    // A modifier the item got after it was equipped is not the wearer's to remove.
+    item.AddStatus(Mod(StatusType::hp, Operation::sum, 1));
+    int removed = 0;
+    wearer.OnStatusRemoved.Add([&](const StatusPtr&) { ++removed; });
+    int changes = 0;
+    item.values[0]->OnChange.Add([&](Status&) { ++changes; });
+    wearer.RemoveList(item);
+    EXPECT_EQ(removed, 2);
+    EXPECT_EQ(wearer.values.size(), 1u);
+    EXPECT_EQ(item.values.size(), 3u);
+    // Taking a modifier off a list drops its listeners, wherever else it is listed.
+    item.values[0]->SetValue(5);
+    EXPECT_EQ(changes, 0);
+}
+
+TEST(StatusList, AddingOrRemovingAListFromItselfEnds) {
+    StatusList list;
+    list.AddStatus(Mod(StatusType::hp, Operation::sum, 1));
+    list.AddStatus(Mod(StatusType::def, Operation::sum, 2));
+    list.AddList(list);
+    EXPECT_EQ(list.values.size(), 4u);
+    list.RemoveList(list);
+    EXPECT_TRUE(list.values.empty());
+}
+
+TEST(StatusList, RemoveStatusNotifiesEvenWhenAbsentAndTakesTheRightElement) {
+    StatusList list;
+    const StatusPtr first = Mod(StatusType::hp, Operation::sum, 1);
+    const StatusPtr second = Mod(StatusType::def, Operation::sum, 2);
+    list.AddStatus(first);
+    list.AddStatus(second);
+    std::vector<StatusPtr> removed;
+    list.OnStatusRemoved.Add([&](const StatusPtr& s) { removed.push_back(s); });
+
+    const StatusPtr stranger = Mod(StatusType::dmg, Operation::sum, 3);
+    stranger->OnChange.Add([](Status&) {});
+    list.RemoveStatus(stranger);
+    EXPECT_EQ(list.values.size(), 2u);
+    EXPECT_TRUE(stranger->OnChange.Empty());
+
+    list.RemoveStatus(list.values[0]);  // a reference into the list itself
+    ASSERT_EQ(list.values.size(), 1u);
+    EXPECT_EQ(list.values[0], second);
+    EXPECT_EQ(removed, (std::vector<StatusPtr>{stranger, first}));
+}
+
+TEST(StatusList, RemovalIsByIdentityNotByEquality) {
+    StatusList list;
+    const StatusPtr a = Mod(StatusType::curhp, Operation::sum, -5);
+    const StatusPtr b = Mod(StatusType::curhp, Operation::sum, -5);
+    ASSERT_TRUE(a->Equals(*b));
+    list.AddStatus(a);
+    list.AddStatus(b);
+    list.RemoveStatus(b);
+    ASSERT_EQ(list.values.size(), 1u);
+    EXPECT_EQ(list.values[0], a);
+}
+
+TEST(StatusList, CopyMakesIndependentModifiersAtLevelZero) {
+    StatusList list;
+    list.AddStatus(Mod(StatusType::dmg, Operation::sum, 5));
+    list.SetLevel(4);
+    const std::unique_ptr<StatusList> copy = list.Copy();
+    ASSERT_EQ(copy->values.size(), 1u);
+    EXPECT_NE(copy->values[0], list.values[0]);
+    EXPECT_EQ(copy->Level(), 0);
+    EXPECT_EQ(copy->values[0]->level, 0);
+    copy->values[0]->value = 50;
+    EXPECT_FLOAT_EQ(list.values[0]->value, 5);
+}
+
+TEST(StatusList, SetListReplacesWithoutRemovalCallbacks) {
+    StatusList list;
+    list.AddStatus(Mod(StatusType::hp, Operation::sum, 1));
+    StatusList other;
+    other.AddStatus(Mod(StatusType::def, Operation::sum, 2));
+    other.AddStatus(Mod(StatusType::dmg, Operation::sum, 3));
+    int removed = 0, added = 0;
+    list.OnStatusRemoved.Add([&](const StatusPtr&) { ++removed; });
+    list.OnStatusAdded.Add([&](const StatusPtr&) { ++added; });
+    list.SetList(other);
+    EXPECT_EQ(removed, 0);
+    EXPECT_EQ(added, 2);
+    EXPECT_EQ(list.values, other.values);
+}
+
+TEST(StatusList, FindAndRemoveByTest) {
+    StatusList list;
+    const StatusPtr slow = Buff(StatusType::spd, -1, 1000, 1);
+    slow->SetDataId(StatusDataId::dot_slow);
+    list.AddStatus(Mod(StatusType::spd, Operation::sum, 3));
+    list.AddStatus(slow);
+    const StatusPtr otherSlow = Mod(StatusType::spd, Operation::mult, -0.3f);
+    otherSlow->SetDataId(StatusDataId::dot_slow);
+    list.AddStatus(otherSlow);
+    auto isSlow = [](const Status& s) { return s.DataId() == StatusDataId::dot_slow; };
+
+    EXPECT_EQ(list.GetStatus(isSlow), slow);
+    EXPECT_TRUE(list.HasStatus(isSlow));
+    EXPECT_EQ(list.GetStatus([](const Status& s) { return s.type == StatusType::hp; }), nullptr);
+
+    int removed = 0;
+    list.OnStatusRemoved.Add([&](const StatusPtr&) { ++removed; });
+    list.RemoveStatusLambda(isSlow);
+    EXPECT_EQ(removed, 2);
+    EXPECT_FALSE(list.HasStatus(isSlow));
+    EXPECT_EQ(list.values.size(), 1u);
+}
+
+struct HealthWatcher {
+    void Changed(Status& s) { seen.push_back(s.value); }
+    std::vector<float> seen;
+};
+
+TEST(StatusList, ListenersGoOnlyOnModifiersListedNow) {
+    StatusList list;
+    const StatusPtr a = Mod(StatusType::curhp, Operation::sum, 1);
+    const StatusPtr other = Mod(StatusType::hp, Operation::sum, 1);
+    list.AddStatus(a);
+    list.AddStatus(other);
+    HealthWatcher watcher;
+    list.AddListenerToStatus(StatusType::curhp, &watcher, &HealthWatcher::Changed);
+    const StatusPtr later = Mod(StatusType::curhp, Operation::sum, 1);
+    list.AddStatus(later);
+
+    a->SetValue(2);
+    other->SetValue(3);
+    later->SetValue(4);
+    EXPECT_EQ(watcher.seen, (std::vector<float>{2}));
+
+    list.RemoveListenerFromStatus(StatusType::curhp, &watcher, &HealthWatcher::Changed);
+    a->SetValue(5);
+    EXPECT_EQ(watcher.seen, (std::vector<float>{2}));
+}
+
+TEST(StatusList, SumLabelsFollowFirstAppearance) {
+    StatusList list;
+    list.AddStatus(Mod(StatusType::dmg, Operation::sum, 10));
+    list.AddStatus(Mod(StatusType::hp, Operation::sum, 50));
+    list.AddStatus(Mod(StatusType::dmg, Operation::mult, 0.5f));
+    list.AddStatus(Mod(StatusType::recharge, Operation::sum, 0.25f));
+    EXPECT_EQ(list.GetSumLabelString(), "Damage: 15\nMax health: 50\nrecharge: 0.25\n");
+}
+
+TEST(StatusList, LabelStringsSortByTypeAndSkinsHideTheirFixedStats) {
+    StatusList list;
+    list.AddStatus(Mod(StatusType::curhp, Operation::sum, 20));
+    list.AddStatus(Mod(StatusType::viewdst, Operation::sum, 6));
+    list.AddStatus(Mod(StatusType::dmg, Operation::sum, 10));
+    list.AddStatus(Mod(StatusType::personsize, Operation::sum, 1));
+    list.AddStatus(Mod(StatusType::team, Operation::sum, 0));
+    list.AddStatus(Mod(StatusType::itemsize, Operation::sum, 1));
+    list.AddStatus(Mod(StatusType::crit, Operation::mult, 0.15f));
+    list.AddStatus(Mod(StatusType::hp, Operation::sum, 50));
+
+    EXPECT_EQ(list.GetAllLabelString(),
+              "Team: 0\nMax health: 50\nDamage: 10\nView range: 6\nCritical: 15%\nItem size: 1\nHealth: 20\n"
+              "Person size: 1\n");
+    // Sorted in place.
+    for (std::size_t i = 1; i < list.values.size(); ++i)
+        EXPECT_LE(StatusList::Score(*list.values[i - 1]), StatusList::Score(*list.values[i]));
+
+    list.values.push_back(list.values.front());
+    list.values.erase(list.values.begin());  // unsort again
+    EXPECT_EQ(list.GetAllSkinString(), "Max health: 50\nDamage: 10\nCritical: 15%\nHealth: 20\n");
+}
+
+TEST(StatusList, AMissingModifierIsAProgrammingError) {
+    StatusList list;
+    EXPECT_THROW(list.AddStatus(nullptr), std::invalid_argument);
+}
+
+}  // namespace
