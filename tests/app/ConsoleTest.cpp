@@ -11,6 +11,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Preferences.h"
+#include "game/frame/ToolBox.h"
+#include "game/frame/ToolsResolver.h"
 
 namespace {
 
@@ -67,6 +69,11 @@ class CoreCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::SetEcho(false);
+        Log::ClearHistory();
+        // Each test is a fresh start of the game; the registry and the resolver's flag would
+        // otherwise carry over from the last test of this process.
+        ToolBox::ResetForTests();
+        ToolsResolver::ResetForTests();
         _dir = std::filesystem::temp_directory_path() / ("herobase-console-" + std::to_string(::getpid()) + "-" +
                                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(_dir);
@@ -78,6 +85,8 @@ protected:
     }
     void TearDown() override {
         _session.reset();
+        ToolBox::ResetForTests();
+        ToolsResolver::ResetForTests();
         std::filesystem::remove_all(_dir);
         Log::SetEcho(true);
     }
@@ -125,6 +134,12 @@ TEST_F(CoreCommandsTest, LogShowsOnlyNewMessages) {
     Log::Error("bow broke");
     EXPECT_EQ(_console.Execute("log"), "log: 2 new: [warning] low on arrows | [error] bow broke");
     EXPECT_EQ(_console.Execute("log"), "log: no new messages");
+}
+
+TEST_F(CoreCommandsTest, TheGameSceneRunsTheServices) {
+    EXPECT_EQ(ToolBox::RegisteredNames(), std::vector<std::string>{"UpdateTool"});
+    _console.Execute("step 3");
+    for (const LogMessage& m : Log::History()) EXPECT_NE(m.type, LogType::Exception) << m.text;
 }
 
 TEST_F(CoreCommandsTest, QuitStopsTheRun) {

@@ -8,33 +8,12 @@
 #include <vector>
 
 #include "game/frame/SingletonTool.h"
+#include "tests/game/frame/RecordingService.h"
 
 namespace {
 
-std::vector<std::string> calls;
-
-// Services of distinct types that write every lifecycle call they get into `calls`.
 template <int N>
-class Recorder : public ITool {
-public:
-    void Awake() override { Record("Awake"); }
-    void Start() override { Record("Start"); }
-    void Update() override { Record("Update"); }
-    void OnFocus(bool focus) override { Record(focus ? "OnFocus(true)" : "OnFocus(false)"); }
-    void OnEnable() override { Record("OnEnable"); }
-    void OnDisable() override { Record("OnDisable"); }
-
-    int failuresLeft = 0;  // how many of the next calls throw after recording
-
-private:
-    void Record(const std::string& what) {
-        calls.push_back("S" + std::to_string(N) + "." + what);
-        if (failuresLeft > 0) {
-            --failuresLeft;
-            throw std::runtime_error("service failed");
-        }
-    }
-};
+using Recorder = RecordingService<N>;
 
 class BaseService : public ITool {};
 class DerivedService : public BaseService {};
@@ -46,7 +25,8 @@ class ToolBoxTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ToolBox::ResetForTests();
-        calls.clear();
+        ServiceCalls().clear();
+        Recorder<2>::Reset();
     }
     void TearDown() override { ToolBox::ResetForTests(); }
 };
@@ -87,7 +67,7 @@ TEST_F(ToolBoxTest, DuplicateTypeIsRefusedAndTheRegistryIsKept) {
     EXPECT_EQ(2u, ToolBox::Count());
     EXPECT_EQ(registered, ToolBox::Get<Recorder<1>>());
     box.Awake();
-    EXPECT_EQ((std::vector<std::string>{"S1.Awake", "S2.Awake"}), calls);
+    EXPECT_EQ((std::vector<std::string>{"S1.Awake", "S2.Awake"}), ServiceCalls());
 }
 
 TEST_F(ToolBoxTest, NullServiceIsRefused) {
@@ -108,20 +88,20 @@ TEST_F(ToolBoxTest, EveryFanOutFollowsRegistrationOrder) {
                                         "S3.OnFocus(false)", "S1.OnFocus(false)", "S2.OnFocus(false)",
                                         "S3.OnFocus(true)", "S1.OnFocus(true)", "S2.OnFocus(true)",
                                         "S3.OnDisable", "S1.OnDisable", "S2.OnDisable"}),
-              calls);
+              ServiceCalls());
 }
 
 TEST_F(ToolBoxTest, AnExceptionEndsOnlyThatFanOut) {
     ToolBox box;
     box.Add(std::make_unique<Recorder<1>>()).Add(std::make_unique<Recorder<2>>()).Add(std::make_unique<Recorder<3>>());
-    ToolBox::Get<Recorder<2>>()->failuresLeft = 1;
+    Recorder<2>::failuresLeft = 1;
 
     EXPECT_THROW(box.Update(), std::runtime_error);
-    EXPECT_EQ((std::vector<std::string>{"S1.Update", "S2.Update"}), calls);
+    EXPECT_EQ((std::vector<std::string>{"S1.Update", "S2.Update"}), ServiceCalls());
 
-    calls.clear();
+    ServiceCalls().clear();
     box.Update();
-    EXPECT_EQ((std::vector<std::string>{"S1.Update", "S2.Update", "S3.Update"}), calls);
+    EXPECT_EQ((std::vector<std::string>{"S1.Update", "S2.Update", "S3.Update"}), ServiceCalls());
 }
 
 TEST_F(ToolBoxTest, SingletonToolCachesOnFirstUse) {

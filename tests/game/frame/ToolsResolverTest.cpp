@@ -14,32 +14,12 @@
 #include "engine/core/Time.h"
 #include "game/frame/IUpdate.h"
 #include "game/frame/UpdateTool.h"
+#include "tests/game/frame/RecordingService.h"
 
 namespace {
 
-std::vector<std::string> calls;
-
 template <int N>
-class Recorder : public ITool {
-public:
-    void Awake() override { Record("Awake"); }
-    void Start() override { Record("Start"); }
-    void Update() override { Record("Update"); }
-    void OnFocus(bool focus) override { Record(focus ? "OnFocus(true)" : "OnFocus(false)"); }
-    void OnEnable() override { Record("OnEnable"); }
-    void OnDisable() override { Record("OnDisable"); }
-
-    static inline int awakeFailures = 0;
-
-private:
-    void Record(const std::string& what) {
-        calls.push_back("S" + std::to_string(N) + "." + what);
-        if (what == "Awake" && awakeFailures > 0) {
-            --awakeFailures;
-            throw std::runtime_error("awake failed");
-        }
-    }
-};
+using Recorder = RecordingService<N>;
 
 // A service that keeps the node its factory was given, like the pool does.
 class NodeKeeper : public ITool {
@@ -65,8 +45,8 @@ protected:
         ToolsResolver::ResetForTests();
         Time::Reset();
         Log::SetEcho(false);
-        calls.clear();
-        Recorder<2>::awakeFailures = 0;
+        ServiceCalls().clear();
+        Recorder<2>::Reset();
     }
     void TearDown() override {
         scene.Clear();
@@ -102,16 +82,17 @@ TEST_F(ToolsResolverTest, LifecycleReachesServicesInTableOrder) {
                   "S1.OnFocus(false)", "S2.OnFocus(false)", "S3.OnFocus(false)",
                   "S1.OnDisable", "S2.OnDisable", "S3.OnDisable",
               }),
-              calls);
+              ServiceCalls());
 }
 
 TEST_F(ToolsResolverTest, AServiceFailingToWakeEndsTheAwakeFanOutOnly) {
-    Recorder<2>::awakeFailures = 1;
+    Recorder<2>::failingCall = "Awake";
+    Recorder<2>::failuresLeft = 1;
     AddResolver(TestServices());  // the engine logs the error of Awake and goes on
 
-    EXPECT_EQ((std::vector<std::string>{"S1.Awake", "S2.Awake", "S1.OnEnable", "S2.OnEnable", "S3.OnEnable"}), calls);
+    EXPECT_EQ((std::vector<std::string>{"S1.Awake", "S2.Awake", "S1.OnEnable", "S2.OnEnable", "S3.OnEnable"}), ServiceCalls());
     ASSERT_FALSE(Log::History().empty());
-    EXPECT_EQ("awake failed", Log::History().back().text);
+    EXPECT_EQ("service failed in Awake", Log::History().back().text);
 }
 
 TEST_F(ToolsResolverTest, FactoriesGetTheResolversNode) {
@@ -124,7 +105,7 @@ TEST_F(ToolsResolverTest, FactoriesGetTheResolversNode) {
 TEST_F(ToolsResolverTest, ASecondResolverIsRefusedAndTheFirstServicesStay) {
     AddResolver(TestServices());
     Recorder<1>* first = ToolBox::Get<Recorder<1>>();
-    calls.clear();
+    ServiceCalls().clear();
 
     AddResolver(TestServices());
 
@@ -132,7 +113,7 @@ TEST_F(ToolsResolverTest, ASecondResolverIsRefusedAndTheFirstServicesStay) {
     EXPECT_NE(std::string::npos, Log::History().back().text.find("duplicate key"));
     EXPECT_EQ(3u, ToolBox::Count());
     EXPECT_EQ(first, ToolBox::Get<Recorder<1>>());
-    EXPECT_EQ((std::vector<std::string>{"S1.OnEnable", "S2.OnEnable", "S3.OnEnable"}), calls)
+    EXPECT_EQ((std::vector<std::string>{"S1.OnEnable", "S2.OnEnable", "S3.OnEnable"}), ServiceCalls())
         << "the second resolver woke nobody";
 }
 
