@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 #include "game/entities/StatusList.h"
 
@@ -37,5 +38,32 @@ void BM_StatusListSumType(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 2);
 }
 BENCHMARK(BM_StatusListSumType);
+
+// Reference for the run above: the same two sums over 50 plain records in one array, with no
+// shared modifiers, level bonus or dot test to pay for.
+void BM_PlainArraySum50(benchmark::State& state) {
+    struct Plain {
+        StatusType type;
+        bool mult;
+        float value;
+    };
+    StatusList list;
+    FillTypicalActor(list);
+    std::vector<Plain> plain;
+    for (const auto& status : list.values)
+        if (!status->isDot) plain.push_back({status->type, status->operation == Operation::mult, status->Value()});
+    auto sumOf = [&](StatusType type) {
+        float sum = 0, mult = 0;
+        for (const Plain& p : plain)
+            if (p.type == type) (p.mult ? mult : sum) += p.value;
+        return sum + mult * sum;
+    };
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(sumOf(StatusType::dmg));
+        benchmark::DoNotOptimize(sumOf(StatusType::curhp));
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(BM_PlainArraySum50);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -67,6 +68,21 @@ public:
         for (const Entry& e : *snapshot) e.fn(args...);
     }
     void operator()(Args... args) const { Invoke(args...); }
+
+    // As Invoke, but a subscriber that throws is reported to `onError` and the later ones are
+    // still called.
+    template <class OnError>
+    void InvokeEach(OnError&& onError, Args... args) const {
+        std::shared_ptr<const std::vector<Entry>> snapshot = _entries;
+        if (!snapshot) return;
+        for (const Entry& e : *snapshot) {
+            try {
+                e.fn(args...);
+            } catch (const std::exception& error) {
+                onError(error);
+            }
+        }
+    }
 
 private:
     struct Entry {

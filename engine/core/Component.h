@@ -12,6 +12,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -73,5 +74,8 @@ private:
     bool _started = false;
     bool _enableCalled = false;  // OnEnable ran and OnDisable has not yet
     bool _destroyCalled = false;
+    // Times the object left the active hierarchy: a routine started before the last time has
+    // ended, even if the object is active again.
+    std::uint32_t _deactivations = 0;
     std::size_t _sceneIndex = 0;  // place in the scene's creation-order list
 };

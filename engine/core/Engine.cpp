@@ -33,11 +33,7 @@ Engine::~Engine() {
 const std::filesystem::path& Engine::DataPath() const { return DataFolder::Path(); }
 
 void Engine::RunPhase(const CallbackList<>& phase, const char* name) {
-    try {
-        phase.Invoke();
-    } catch (const std::exception& e) {
-        Log::Exception(e, std::string("engine phase ") + name);
-    }
+    phase.InvokeEach([name](const std::exception& e) { Log::Exception(e, std::string("engine phase ") + name); });
 }
 
 void Engine::Step(float frameSeconds) {

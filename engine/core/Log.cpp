@@ -44,11 +44,8 @@ void Log::Write(LogType type, std::string_view text, std::string_view stackTrace
     // A listener that fails must not take the game down, nor log its way into endless recursion.
     if (s.delivering) return;
     s.delivering = true;
-    try {
-        s.listeners.Invoke(message.text, message.stackTrace, type);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "[error] log listener failed: %s\n", e.what());
-    }
+    s.listeners.InvokeEach([](const std::exception& e) { std::fprintf(stderr, "[error] log listener failed: %s\n", e.what()); },
+                           message.text, message.stackTrace, type);
     s.delivering = false;
 }
 

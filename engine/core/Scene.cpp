@@ -88,7 +88,10 @@ void Scene::Activate(GameObject& object) {
 void Scene::Deactivate(GameObject& object) {
     // The object itself may have just cleared its own flag (SetActive(false)); below it, a child
     // that was inactive already has nothing enabled.
-    for (std::size_t i = 1; i < object._components.size(); ++i) CallDisable(*object._components[i]);
+    for (std::size_t i = 1; i < object._components.size(); ++i) {
+        ++object._components[i]->_deactivations;
+        CallDisable(*object._components[i]);
+    }
     std::vector<Transform*> children = object.transform().Children();
     for (Transform* child : children)
         if (child->gameObject()._activeSelf) Deactivate(child->gameObject());
@@ -146,10 +149,13 @@ void Scene::BroadcastPause(bool paused) {
             Guard(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
 }
 
-void Scene::MarkTree(GameObject& object) {
+void Scene::MarkTree(GameObject& object, std::vector<ObjectId>* queue) {
     object._destroyRequested = true;
     for (auto& c : object._components) c->_destroyRequested = true;
-    for (Transform* child : object.transform().Children()) MarkTree(child->gameObject());
+    // Every object of the tree is queued on its own too: one moved out of the tree before the
+    // flush already reads as destroyed and must still go.
+    if (queue) queue->push_back(object.Id());
+    for (Transform* child : object.transform().Children()) MarkTree(child->gameObject(), queue);
 }
 
 void Scene::Destroy(Object* object, float delaySeconds) {
@@ -162,9 +168,12 @@ void Scene::Destroy(Object* object, float delaySeconds) {
         _delayed.push_back({object->Id(), Time::TimeSinceStart() + delaySeconds});
         return;
     }
-    if (auto* go = dynamic_cast<GameObject*>(object)) MarkTree(*go);
-    else object->_destroyRequested = true;
-    _destroyQueue.push_back(object->Id());
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        MarkTree(*go, &_destroyQueue);
+    } else {
+        object->_destroyRequested = true;
+        _destroyQueue.push_back(object->Id());
+    }
 }
 
 void Scene::DestroyImmediate(Object* object) {
@@ -250,9 +259,12 @@ void Scene::FlushDestroyed() {
         _delayed.erase(split, _delayed.end());
         for (const Delayed& d : due)
             if (Object* o = ObjectTable::Resolve(d.id)) {
-                if (auto* go = dynamic_cast<GameObject*>(o)) MarkTree(*go);
-                else o->_destroyRequested = true;
-                _destroyQueue.push_back(d.id);
+                if (auto* go = dynamic_cast<GameObject*>(o)) {
+                    MarkTree(*go, &_destroyQueue);
+                } else {
+                    o->_destroyRequested = true;
+                    _destroyQueue.push_back(d.id);
+                }
             }
     }
     while (!_destroyQueue.empty()) {
@@ -347,7 +359,7 @@ RoutineId Scene::StartRoutine(Component& host, Routine routine) {
         handle.destroy();
         return 0;
     }
-    RoutineEntry entry{++_nextRoutine, Ref<Component>(&host), handle};
+    RoutineEntry entry{++_nextRoutine, Ref<Component>(&host), handle, host._deactivations};
     if (!StepRoutine(entry)) return entry.id;
     _routines.push_back(entry);
     return entry.id;
@@ -383,7 +395,8 @@ void Scene::RunRoutines() {
         RoutineEntry entry = _routines[i];  // copy: resuming may grow the list
         if (!entry.handle || entry.stopped) continue;
         Component* host = entry.host.Get();
-        if (!host || host->IsDestroyed() || !host->gameObject().ActiveInHierarchy()) {
+        if (!host || host->IsDestroyed() || !host->gameObject().ActiveInHierarchy() ||
+            host->_deactivations != entry.hostDeactivations) {
             entry.handle.destroy();
             _routines[i].handle = {};
             _needsCompact = true;

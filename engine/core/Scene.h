@@ -26,7 +26,9 @@ public:
     GameObject* CreateObject(std::string name = "GameObject", Transform* parent = nullptr);
     void Destroy(Object* object, float delaySeconds = 0);
     void DestroyImmediate(Object* object);
-    // Destroys every object now (unloading the scene).
+    // Destroys every object now (unloading the scene). Not from inside a hook or a routine of this
+    // scene: the running pass would walk freed components. Loading a scene is requested and done
+    // between frames.
     void Clear();
 
     // The per-frame passes, called by the engine in frame order.
@@ -81,6 +83,7 @@ private:
         RoutineId id;
         Ref<Component> host;
         Routine::Handle handle;
+        std::uint32_t hostDeactivations = 0;  // the host's count when the routine started
         bool stopped = false;
     };
 
@@ -94,7 +97,8 @@ private:
     void DestroyNow(Object* object);
     void DestroyObjectTree(GameObject& object);
     void DestroyComponentNow(Component& c);
-    void MarkTree(GameObject& object);
+    // Marks the tree as destroyed; with a queue, also queues every object of it.
+    void MarkTree(GameObject& object, std::vector<ObjectId>* queue = nullptr);
     bool StepRoutine(RoutineEntry& entry);
     void Compact();
 

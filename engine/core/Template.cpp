@@ -1,5 +1,6 @@
 #include "engine/core/Template.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/core/Scene.h"
@@ -18,76 +19,110 @@ struct PendingFields {
     const json* fields;
     std::string where;
     GameObject* root;
-    const std::string* templateName;
+    std::string templateName;  // a copy: the name of a nested template does not outlive its build
 };
+
+[[noreturn]] void Fail(const std::string& templateName, const std::string& where, const std::string& what) {
+    throw TemplateError("template " + templateName + (where.empty() ? "" : ", object " + where) + ": " + what);
+}
+
+std::string Join(const std::string& path, const std::string& name) { return path.empty() ? name : path + "/" + name; }
 
 class Builder {
 public:
-    Builder(const TemplateLibrary* library, Scene& scene) : _library(library), _scene(scene) {}
+    // Everything is built below `holder`; error paths start below it.
+    Builder(const TemplateLibrary* library, Scene& scene, GameObject& holder, const std::string& templateName)
+        : _library(library), _scene(scene), _holder(holder), _including{templateName} {}
 
     // `root` is the clone root that field paths start from; null when this object is that root.
-    GameObject* BuildTree(const json& tree, Transform* parent, const std::string& templateName, int depth, GameObject* root) {
-        if (depth > 32) throw TemplateError("template " + templateName + ": templates nest too deep (a template that includes itself?)");
-        if (!tree.is_object()) throw TemplateError("template " + templateName + ": an object must be a JSON object");
-        if (auto it = tree.find("template"); it != tree.end()) {
-            if (!it->is_string()) throw TemplateError("template " + templateName + ": field \"template\" must be a name");
-            const std::string nested = it->get<std::string>();
-            const json* nestedTree = _library ? _library->Find(nested) : nullptr;
-            if (!nestedTree) throw TemplateError("template " + templateName + ": it includes the unknown template \"" + nested + "\"");
-            GameObject* object = BuildTree(*nestedTree, parent, nested, depth + 1, nullptr);
-            ApplyObjectFields(*object, tree, templateName, Path(*object));
-            return object;
-        }
+    // `shownName`, when given, is the name the including child gives this object.
+    GameObject* BuildTree(const json& tree, Transform* parent, const std::string& templateName, GameObject* root,
+                          const std::string* shownName = nullptr) {
+        if (!tree.is_object()) Fail(templateName, PathOf(parent), "an object must be a JSON object");
+        if (auto it = tree.find("template"); it != tree.end()) return BuildNested(tree, *it, parent, templateName);
         std::string name = "GameObject";
-        ReadOrFail(tree, "name", name, templateName, "");
+        ReadOrFail(tree, "name", name, templateName, PathOf(parent));
+        if (shownName) name = *shownName;
         GameObject* object = _scene.CreateObject(name, parent);
         const std::string where = Path(*object);
         ApplyObjectFields(*object, tree, templateName, where);
+        if (shownName) object->SetName(*shownName);
         if (!root) root = object;
         if (auto it = tree.find("components"); it != tree.end()) {
-            if (!it->is_array()) throw TemplateError("template " + templateName + ", object " + where + ": \"components\" must be an array");
+            if (!it->is_array()) Fail(templateName, where, "\"components\" must be an array");
             for (const json& c : *it) {
                 if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
-                    throw TemplateError("template " + templateName + ", object " + where + ": every component needs a \"type\"");
+                    Fail(templateName, where, "every component needs a field \"type\" naming its type");
                 const std::string type = c["type"].get<std::string>();
                 std::unique_ptr<Component> component = ComponentRegistry::Create(type);
-                if (!component) throw TemplateError("template " + templateName + ", object " + where + ": unknown component type \"" + type + "\"");
+                if (!component) Fail(templateName, where, "field \"type\": unknown component type \"" + type + "\"");
                 Component* raw = object->AddComponent(std::move(component));
-                _pending.push_back({raw, &c, where + " component " + type, root, &templateName});
+                _pending.push_back({raw, &c, where + " component " + type, root, templateName});
             }
         }
         if (auto it = tree.find("children"); it != tree.end()) {
-            if (!it->is_array()) throw TemplateError("template " + templateName + ", object " + where + ": \"children\" must be an array");
-            for (const json& child : *it) BuildTree(child, &object->transform(), templateName, depth + 1, root);
+            if (!it->is_array()) Fail(templateName, where, "\"children\" must be an array");
+            for (const json& child : *it) BuildTree(child, &object->transform(), templateName, root);
         }
         return object;
     }
 
     void ReadAllFields() {
         for (PendingFields& p : _pending) {
-            TemplateReader reader(*p.root, *p.templateName);
+            TemplateReader reader(*p.root, p.templateName);
             try {
                 p.component->ReadFields(*p.fields, reader);
             } catch (const std::exception& e) {
-                throw TemplateError("template " + *p.templateName + ", object " + p.where + ": " + e.what());
+                Fail(p.templateName, p.where, e.what());
             }
         }
     }
 
 private:
+    // A child that clones another template, then takes this child's own name, tag, flag and pose.
+    GameObject* BuildNested(const json& tree, const json& field, Transform* parent, const std::string& templateName) {
+        const json* rename = nullptr;
+        if (auto it = tree.find("name"); it != tree.end() && it->is_string()) rename = &*it;
+        const json* nestedTree = field.is_string() && _library ? _library->Find(field.get<std::string>()) : nullptr;
+        // Errors at the include name the object as it would be called.
+        std::string shownName = field.is_string() ? field.get<std::string>() : "?";
+        if (rename) shownName = rename->get<std::string>();
+        else if (nestedTree && nestedTree->is_object() && nestedTree->contains("name") && (*nestedTree)["name"].is_string())
+            shownName = (*nestedTree)["name"].get<std::string>();
+        const std::string where = Join(PathOf(parent), shownName);
+        if (!field.is_string()) Fail(templateName, where, "field \"template\" must be a template name");
+        const std::string nested = field.get<std::string>();
+        if (!nestedTree) Fail(templateName, where, "field \"template\": unknown template \"" + nested + "\"");
+        if (std::find(_including.begin(), _including.end(), nested) != _including.end()) {
+            std::string chain;
+            for (const std::string& t : _including) chain += t + " -> ";
+            Fail(templateName, where, "field \"template\": template \"" + nested + "\" includes itself (" + chain + nested + ")");
+        }
+        _including.push_back(nested);
+        GameObject* object = BuildTree(*nestedTree, parent, nested, nullptr, rename ? &shownName : nullptr);
+        _including.pop_back();
+        ApplyObjectFields(*object, tree, templateName, where);
+        return object;
+    }
+
     template <class T>
     static void ReadOrFail(const json& tree, const char* key, T& out, const std::string& templateName, const std::string& where) {
         try {
             Fields::Read(tree, key, out);
         } catch (const std::exception& e) {
-            throw TemplateError("template " + templateName + (where.empty() ? "" : ", object " + where) + ": " + e.what());
+            Fail(templateName, where, e.what());
         }
     }
 
-    static std::string Path(GameObject& object) {
+    // The path of names below the holder, so errors name the object as the template does.
+    std::string Path(const GameObject& object) const {
         std::string path = object.Name();
-        for (Transform* t = object.transform().Parent(); t; t = t->Parent()) path = t->gameObject().Name() + "/" + path;
+        for (const Transform* t = object.transform().Parent(); t && &t->gameObject() != &_holder; t = t->Parent())
+            path = t->gameObject().Name() + "/" + path;
         return path;
+    }
+    std::string PathOf(const Transform* parent) const {
+        return !parent || &parent->gameObject() == &_holder ? std::string() : Path(parent->gameObject());
     }
 
     static void ApplyObjectFields(GameObject& object, const json& tree, const std::string& templateName, const std::string& where) {
@@ -109,12 +144,14 @@ private:
         try {
             return Fields::Read(tree, key, out);
         } catch (const std::exception& e) {
-            throw TemplateError("template " + templateName + ", object " + where + ": " + e.what());
+            Fail(templateName, where, e.what());
         }
     }
 
     const TemplateLibrary* _library;
     Scene& _scene;
+    GameObject& _holder;
+    std::vector<std::string> _including;  // the templates being cloned, outermost first
     std::vector<PendingFields> _pending;
 };
 }  // namespace
@@ -187,8 +224,8 @@ GameObject* TemplateLibrary::Build(const json& tree, Transform* parent, const Te
     holder->_building = true;
     GameObject* root = nullptr;
     try {
-        Builder builder(library, scene);
-        root = builder.BuildTree(tree, &holder->transform(), nameForErrors, 0, nullptr);
+        Builder builder(library, scene, *holder, nameForErrors);
+        root = builder.BuildTree(tree, &holder->transform(), nameForErrors, nullptr);
         builder.ReadAllFields();
     } catch (...) {
         scene.DestroyImmediate(holder);

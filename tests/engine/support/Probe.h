@@ -55,6 +55,14 @@ public:
 
     // What was noted since the last call.
     std::vector<std::string> Take() { return std::exchange(_lines, {}); }
+    // As Take, leaving out one hook (the fixed steps, whose count depends on the frame time).
+    std::vector<std::string> TakeWithout(const std::string& hook) {
+        std::vector<std::string> kept;
+        for (std::string& line : Take())
+            if (line.size() <= hook.size() || line.compare(line.size() - hook.size() - 1, std::string::npos, "." + hook) != 0)
+                kept.push_back(std::move(line));
+        return kept;
+    }
     const std::vector<std::string>& Lines() const { return _lines; }
 
 private:
