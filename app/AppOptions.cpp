@@ -1,16 +1,24 @@
 #include "app/AppOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cstdio>
+#include <string>
 
 std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) {
     CLI::App cli{"Hero Base: walk the hero base, fight, gather, craft, and come back stronger."};
     cli.name("herobase");
     cli.add_flag("--headless", options.headless, "Run without a window, driven by the console");
     cli.add_flag("--demo", options.demo, "Headless: play a short demo and print what happened");
-    cli.add_option("--seed", options.seed, "Seed of the random source (headless default 1)")->check(CLI::NonNegativeNumber);
-    auto* frames = cli.add_option("--frames", "Headless: run this many frames, then quit")->check(CLI::PositiveNumber);
-    auto* seconds = cli.add_option("--seconds", "Headless: run this many seconds of game time, then quit")
-                        ->check(CLI::PositiveNumber);
+    std::string seedText;
+    // Read as text: the library's unsigned parsing would turn "-1" into a huge seed.
+    cli.add_option("--seed", seedText, "Seed of the random source (headless default 1)")->type_name("N");
+    auto* frames = cli.add_option("--frames", "Run this many frames (after any scripts), then quit")
+                       ->check(CLI::Range(1, 1000000000))
+                       ->type_name("N");
+    auto* seconds = cli.add_option("--seconds", "Run this many seconds of game time (after any scripts), then quit")
+                        ->check(CLI::Range(0.001, 10000000.0))
+                        ->type_name("S");
     frames->excludes(seconds);
     cli.add_option("--exec", options.execFiles, "Run console commands from FILE (- for standard input); repeatable")
         ->type_name("FILE");
@@ -18,13 +26,23 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
         ->type_name("DIR");
     cli.add_flag("--json", options.json, "Print console results as one JSON object per line");
     cli.add_option("--frame-time", options.frameTime, "Headless: seconds of one frame (default 1/60)")
-        ->check(CLI::Range(0.001f, 0.334f));
+        ->check(CLI::Range(0.001f, 0.334f))
+        ->type_name("S");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return cli.exit(e);
+        // --help prints and succeeds; every other parse failure is a usage error.
+        return cli.exit(e) == 0 ? 0 : 2;
     }
     options.seedGiven = cli.count("--seed") > 0;
+    if (options.seedGiven) {
+        auto [end, ec] = std::from_chars(seedText.data(), seedText.data() + seedText.size(), options.seed);
+        if (ec != std::errc() || end != seedText.data() + seedText.size()) {
+            std::fprintf(stderr, "--seed: expected a whole number from 0 up, got \"%s\"\nRun with --help for more information.\n",
+                         seedText.c_str());
+            return 2;
+        }
+    }
     if (frames->count()) options.frames = frames->as<int>();
     if (seconds->count()) options.seconds = seconds->as<float>();
     return std::nullopt;
