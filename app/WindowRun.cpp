@@ -26,6 +26,13 @@ int RunWindow(const AppOptions& options) {
     Window::Events events;
     events.onQuit = [&] { engine.RequestQuit(); };
     events.onFocus = [&](bool focus) { engine.SetFocus(focus); };
+    bool minimised = false;
+    events.onPause = [&](bool paused) {
+        // A restore also comes after a maximise; only the end of a minimise is a resume.
+        if (paused == minimised) return;
+        minimised = paused;
+        engine.SetPaused(paused);
+    };
 
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();

@@ -53,6 +53,8 @@ void Window::PumpEvents(const Events& events) {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && events.onFocus) events.onFocus(true);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && events.onFocus) events.onFocus(false);
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && events.onPause) events.onPause(true);
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED && events.onPause) events.onPause(false);
                 break;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();

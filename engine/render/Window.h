@@ -13,6 +13,7 @@ public:
     struct Events {
         std::function<void()> onQuit;
         std::function<void(bool)> onFocus;
+        std::function<void(bool)> onPause;  // minimised (true) or shown again (false)
     };
 
     // Throws std::runtime_error when no window can be opened (for example without a display).
