@@ -168,11 +168,15 @@ void Scene::Destroy(Object* object, float delaySeconds) {
         _delayed.push_back({object->Id(), Time::TimeSinceStart() + delaySeconds});
         return;
     }
-    if (auto* go = dynamic_cast<GameObject*>(object)) {
+    QueueDestroy(*object);
+}
+
+void Scene::QueueDestroy(Object& object) {
+    if (auto* go = dynamic_cast<GameObject*>(&object)) {
         MarkTree(*go, &_destroyQueue);
     } else {
-        object->_destroyRequested = true;
-        _destroyQueue.push_back(object->Id());
+        object._destroyRequested = true;
+        _destroyQueue.push_back(object.Id());
     }
 }
 
@@ -258,14 +262,7 @@ void Scene::FlushDestroyed() {
         due.assign(split, _delayed.end());
         _delayed.erase(split, _delayed.end());
         for (const Delayed& d : due)
-            if (Object* o = ObjectTable::Resolve(d.id)) {
-                if (auto* go = dynamic_cast<GameObject*>(o)) {
-                    MarkTree(*go, &_destroyQueue);
-                } else {
-                    o->_destroyRequested = true;
-                    _destroyQueue.push_back(d.id);
-                }
-            }
+            if (Object* o = ObjectTable::Resolve(d.id)) QueueDestroy(*o);
     }
     while (!_destroyQueue.empty()) {
         std::vector<ObjectId> batch;

@@ -97,6 +97,8 @@ private:
     void DestroyNow(Object* object);
     void DestroyObjectTree(GameObject& object);
     void DestroyComponentNow(Component& c);
+    // Marks the object (with its tree) as destroyed and queues it for the end-of-frame flush.
+    void QueueDestroy(Object& object);
     // Marks the tree as destroyed; with a queue, also queues every object of it.
     void MarkTree(GameObject& object, std::vector<ObjectId>* queue = nullptr);
     bool StepRoutine(RoutineEntry& entry);
