@@ -64,6 +64,15 @@ struct Vector3 {
 };
 inline constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
 
+namespace Mathf {
+// (x, y) turned counter-clockwise about z by `degrees`; z is kept.
+inline Vector3 RotateAboutZ(Vector3 v, float degrees) {
+    const float rad = degrees * Deg2Rad;
+    const float c = std::cos(rad), s = std::sin(rad);
+    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+}  // namespace Mathf
+
 struct Vector2Int {
     int x = 0, y = 0;
     constexpr bool operator==(const Vector2Int&) const = default;

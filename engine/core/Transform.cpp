@@ -18,18 +18,14 @@ bool YawIsTurn(float yDegrees) { return std::cos(yDegrees * Mathf::Deg2Rad) < 0;
 }  // namespace
 
 Vector3 Transform::Rotate(float angle, bool turned, Vector3 v) {
-    const float rad = angle * Mathf::Deg2Rad;
-    const float c = std::cos(rad), s = std::sin(rad);
-    Vector3 r{v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+    Vector3 r = Mathf::RotateAboutZ(v, angle);
     if (turned) { r.x = -r.x; r.z = -r.z; }
     return r;
 }
 
 Vector3 Transform::Unrotate(float angle, bool turned, Vector3 v) {
     if (turned) { v.x = -v.x; v.z = -v.z; }
-    const float rad = -angle * Mathf::Deg2Rad;
-    const float c = std::cos(rad), s = std::sin(rad);
-    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+    return Mathf::RotateAboutZ(v, -angle);
 }
 
 Transform::Pose Transform::WorldPose() const {

@@ -48,11 +48,7 @@ float Ext::Angle(Vector2 v) {
 
 float Ext::Angle(Vector3 v) { return Angle(Vector2D(v)); }
 
-Vector3 Ext::Rotate(Vector3 v, float degrees) {
-    const float radians = degrees * Mathf::Deg2Rad;
-    const float c = std::cos(radians), s = std::sin(radians);
-    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
-}
+Vector3 Ext::Rotate(Vector3 v, float degrees) { return Mathf::RotateAboutZ(v, degrees); }
 
 Vector2 Ext::Vector2D(Vector3 v) { return {v.x, v.y}; }
 Vector3 Ext::Vector3D(Vector2 v) { return {v.x, v.y, 0}; }
