@@ -2,10 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-
 #include "app/CoreCommands.h"
 #include "app/GameSession.h"
 #include "engine/core/Log.h"
@@ -13,6 +9,8 @@
 #include "engine/platform/Preferences.h"
 #include "game/frame/ToolBox.h"
 #include "game/frame/ToolsResolver.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -68,18 +66,14 @@ TEST(ConsoleParse, NumbersAreWholeWords) {
 class CoreCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Log::SetEcho(false);
         Log::ClearHistory();
         // Each test is a fresh start of the game; the registry and the resolver's flag would
         // otherwise carry over from the last test of this process.
         ToolBox::ResetForTests();
         ToolsResolver::ResetForTests();
-        _dir = std::filesystem::temp_directory_path() / ("herobase-console-" + std::to_string(::getpid()) + "-" +
-                                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(_dir);
         AppOptions options;
         options.headless = true;
-        options.dataDir = _dir.string();
+        options.dataDir = _dir.Path().string();
         _session = std::make_unique<GameSession>(options);
         RegisterCoreCommands(_console, *_session);
     }
@@ -87,10 +81,9 @@ protected:
         _session.reset();
         ToolBox::ResetForTests();
         ToolsResolver::ResetForTests();
-        std::filesystem::remove_all(_dir);
-        Log::SetEcho(true);
     }
-    std::filesystem::path _dir;
+    LogCapture _quiet;  // the tests log warnings and errors on purpose
+    TempFolder _dir;
     std::unique_ptr<GameSession> _session;
     Console _console;
 };

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "tests/engine/support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 TEST(LogTest, ListenersHearTheTypeTextAndPlace) {
     LogCapture log;

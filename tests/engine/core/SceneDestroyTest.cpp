@@ -8,7 +8,7 @@
 
 #include "engine/core/Time.h"
 #include "tests/engine/support/EngineFixture.h"
-#include "tests/engine/support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/engine/support/Probe.h"
 
 using ::testing::ElementsAre;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/engine/support/Probe.h"
 #include "tests/engine/support/SceneFrame.h"
 

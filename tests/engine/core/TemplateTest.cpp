@@ -10,7 +10,7 @@
 
 #include "engine/core/Scene.h"
 #include "tests/engine/support/Probe.h"
-#include "tests/engine/support/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "tests/engine/support/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 // Sets or clears an environment variable for the life of a test, then puts it back.

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/support/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 std::string Read(const std::filesystem::path& path) {

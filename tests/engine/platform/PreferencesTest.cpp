@@ -10,8 +10,8 @@
 #include <stdexcept>
 
 #include "engine/platform/Files.h"
-#include "tests/engine/support/LogCapture.h"
-#include "tests/engine/support/TempFolder.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 using ::testing::HasSubstr;
 

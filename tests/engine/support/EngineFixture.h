@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
-#include "tests/engine/support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/engine/support/Probe.h"
-#include "tests/engine/support/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 class EngineFixture : public ::testing::Test {
 protected:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "tests/support/LogCapture.h"
 
 using VexCore::Operation;
 using VexCore::Status;
@@ -189,22 +190,16 @@ INSTANTIATE_TEST_SUITE_P(Good, StatusFromString,
 class StatusFromBadString : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(StatusFromBadString, LogsTheErrorAndChangesNothing) {
-    const bool echo = Log::Echo();
-    Log::SetEcho(false);
-    std::vector<std::string> errors;
-    const CallbackId listener = Log::MessageReceived().Add([&](const std::string& text, const std::string&, LogType type) {
-        if (type == LogType::Error) errors.push_back(text);
-    });
-
+    LogCapture log;
     Status s(StatusType::dmg, Operation::sum, 3);
     EXPECT_FALSE(s.FromString(GetParam()));
+    std::vector<std::string> errors;
+    for (const LogCapture::Entry& e : log.entries)
+        if (e.type == LogType::Error) errors.push_back(e.text);
     EXPECT_FLOAT_EQ(s.value, 3);
     EXPECT_EQ(s.operation, Operation::sum);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find(GetParam()), std::string::npos) << errors[0];
-
-    Log::MessageReceived().Remove(listener);
-    Log::SetEcho(echo);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bad, StatusFromBadString,
