@@ -25,10 +25,17 @@ EngineOptions BenchEngine() {
     return options;
 }
 
+// 5,000 objects with one updating component each.
+std::vector<Counter*> AddActors() {
+    std::vector<Counter*> actors;
+    for (int i = 0; i < 5000; ++i) actors.push_back(GameObject::Create("actor")->AddComponent<Counter>());
+    return actors;
+}
+
 // One frame of an engine whose scene holds 5,000 objects with one updating component each.
 void BM_EngineStep5000Components(benchmark::State& state) {
     Engine engine(BenchEngine());
-    for (int i = 0; i < 5000; ++i) GameObject::Create("actor")->AddComponent<Counter>();
+    AddActors();
     engine.Step(1.f / 60.f);  // starts everything
     for (auto _ : state) engine.Step(1.f / 60.f);
     state.SetItemsProcessed(state.iterations() * 5000);
@@ -38,11 +45,10 @@ BENCHMARK(BM_EngineStep5000Components);
 // Reference for the run above: the same 5,000 virtual Update calls straight from a vector.
 void BM_DirectUpdate5000Components(benchmark::State& state) {
     Engine engine(BenchEngine());
-    std::vector<Component*> components;
-    for (int i = 0; i < 5000; ++i) components.push_back(GameObject::Create("actor")->AddComponent<Counter>());
-    benchmark::DoNotOptimize(components.data());
+    const std::vector<Counter*> actors = AddActors();
+    benchmark::DoNotOptimize(actors.data());
     for (auto _ : state)
-        for (Component* c : components) c->Update();
+        for (Component* c : actors) c->Update();
     state.SetItemsProcessed(state.iterations() * 5000);
 }
 BENCHMARK(BM_DirectUpdate5000Components);
@@ -51,7 +57,7 @@ BENCHMARK(BM_DirectUpdate5000Components);
 void BM_RefGet5000(benchmark::State& state) {
     Engine engine(BenchEngine());
     std::vector<Ref<Counter>> refs;
-    for (int i = 0; i < 5000; ++i) refs.emplace_back(GameObject::Create("actor")->AddComponent<Counter>());
+    for (Counter* actor : AddActors()) refs.emplace_back(actor);
     for (auto _ : state)
         for (const Ref<Counter>& r : refs) benchmark::DoNotOptimize(r.Get());
     state.SetItemsProcessed(state.iterations() * 5000);
@@ -60,8 +66,7 @@ BENCHMARK(BM_RefGet5000);
 
 void BM_RawPointerRead5000(benchmark::State& state) {
     Engine engine(BenchEngine());
-    std::vector<Counter*> pointers;
-    for (int i = 0; i < 5000; ++i) pointers.push_back(GameObject::Create("actor")->AddComponent<Counter>());
+    const std::vector<Counter*> pointers = AddActors();
     for (auto _ : state)
         for (Counter* p : pointers) benchmark::DoNotOptimize(p);
     state.SetItemsProcessed(state.iterations() * 5000);
