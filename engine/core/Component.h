@@ -8,6 +8,7 @@
 //   LateUpdate each frame after all updates, routines and tweens
 //   OnDisable  when deactivated, disabled or destroyed (only after an OnEnable)
 //   OnDestroy  once, when destroyed (only after an Awake)
+//   OnTrigger*2D / OnCollision*2D  after the fixed step that produced the contact
 // An exception thrown from a hook is logged and the frame goes on with the next component.
 
 #include <nlohmann/json_fwd.hpp>
@@ -22,6 +23,8 @@
 class GameObject;
 class Transform;
 class TemplateReader;
+class Collider2D;
+struct Collision2D;
 
 class Component : public Object {
 public:
@@ -64,6 +67,13 @@ public:
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
+    // Physics, after each fixed step, to the components of the collider's object and of its
+    // body's object: `other` is the collider that was met.
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+    virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
 
 private:
     friend class GameObject;

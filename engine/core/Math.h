@@ -110,6 +110,26 @@ struct Rect {
     bool Overlaps(const Rect& o) const { return o.x < x + width && o.x + o.width > x && o.y < y + height && o.y + o.height > y; }
 };
 
+// Rectangle of whole cells or pixels: minimum corner and size.
+struct RectInt {
+    int x = 0, y = 0, width = 0, height = 0;
+    constexpr bool operator==(const RectInt&) const = default;
+    constexpr bool Contains(Vector2Int p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+};
+
+// Box of whole cells: minimum corner and size; the maximum corner is exclusive.
+struct BoundsInt {
+    Vector3Int position{};
+    Vector3Int size{};
+    constexpr bool operator==(const BoundsInt&) const = default;
+    constexpr Vector3Int Min() const { return position; }
+    constexpr Vector3Int Max() const { return {position.x + size.x, position.y + size.y, position.z + size.z}; }
+    constexpr bool Contains(Vector3Int p) const {
+        return p.x >= position.x && p.x < position.x + size.x && p.y >= position.y && p.y < position.y + size.y &&
+               p.z >= position.z && p.z < position.z + size.z;
+    }
+};
+
 // Axis-aligned box given by its centre and size, the form drawing bounds come in.
 struct Bounds {
     Vector3 center{};
