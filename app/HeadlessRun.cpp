@@ -12,6 +12,7 @@
 #include "app/CoreCommands.h"
 #include "app/DemoReport.h"
 #include "app/GameSession.h"
+#include "app/SceneCommands.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -43,6 +44,7 @@ int RunHeadless(const AppOptions& options) {
     GameSession session(options);
     Console console(options.json);
     RegisterCoreCommands(console, session);
+    RegisterSceneCommands(console, session);
 
     for (const std::string& file : options.execFiles) {
         if (console.QuitRequested()) break;
