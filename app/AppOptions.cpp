@@ -24,6 +24,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
         ->type_name("FILE");
     cli.add_option("--data-dir", options.dataDir, "Keep saves and preferences in DIR instead of the default folder")
         ->type_name("DIR");
+    cli.add_option("--scene", options.scene, "Start in this scene: game (the default) or showcase (the engine's showcase)")
+        ->check(CLI::IsMember({"game", "showcase"}))
+        ->type_name("NAME");
     cli.add_flag("--json", options.json, "Print console results as one JSON object per line");
     cli.add_option("--frame-time", options.frameTime, "Headless: seconds of one frame (default 1/60)")
         ->check(CLI::Range(0.001f, 0.334f))

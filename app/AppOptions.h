@@ -16,6 +16,7 @@ struct AppOptions {
     std::optional<float> seconds;
     std::vector<std::string> execFiles;  // "-" is standard input
     std::string dataDir;
+    std::string scene = "game";
     float frameTime = 1.f / 60.f;
 };
 

@@ -1,5 +1,6 @@
 #include "app/GameSession.h"
 
+#include "app/showcase/ShowcaseScene.h"
 #include "engine/core/GameObject.h"
 #include "game/frame/ToolsResolver.h"
 
@@ -16,8 +17,13 @@ EngineOptions ToEngineOptions(const AppOptions& options) {
 
 GameSession::GameSession(const AppOptions& options)
     : _engine(std::make_unique<Engine>(ToEngineOptions(options))), _frameTime(options.frameTime) {
+    SceneManager& scenes = _engine->Scenes();
     // The game scene: the resolver builds and wires every service of the game.
-    GameObject::Create("ToolsResolver")->AddComponent<ToolsResolver>();
+    scenes.Register("Game", [](SceneBuilder& builder) {
+        builder.AddStep([](Transform* root) { GameObject::Create("ToolsResolver", root)->AddComponent<ToolsResolver>(); });
+    });
+    RegisterShowcaseScene(scenes);
+    scenes.LoadSceneNow(scenes.IndexOf(options.scene == "showcase" ? "Showcase" : "Game"));
 }
 
 GameSession::~GameSession() { Shutdown(); }

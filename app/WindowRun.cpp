@@ -4,14 +4,59 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <fmt/format.h>
+#include <fstream>
 #include <thread>
 
+#include "app/Console.h"
+#include "app/CoreCommands.h"
 #include "app/GameSession.h"
+#include "app/SceneCommands.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputState.h"
+#include "engine/input/SdlInput.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/SdlBackend.h"
 #include "engine/render/Window.h"
 
+namespace {
+// "screenshots/herobase-20261223-171502.png" in the data folder.
+std::filesystem::path ScreenshotPath(const Engine& engine) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    return engine.DataPath() / "screenshots" / fmt::format("herobase-{}-{}.png", stamp, Time::FrameCount());
+}
+
+// Scripts given with --exec run before the window's own loop, each command in turn; `step`
+// draws the frames it runs, so a script can take screenshots of what a player would see.
+void RunScripts(const AppOptions& options, Console& console) {
+    for (const std::string& file : options.execFiles) {
+        if (console.QuitRequested()) return;
+        std::ifstream in(file);
+        std::string line;
+        while (!console.QuitRequested() && std::getline(in, line)) {
+            const std::string out = console.Execute(line);
+            if (!out.empty()) std::puts(out.c_str());
+        }
+        std::fflush(stdout);
+    }
+}
+}  // namespace
+
 int RunWindow(const AppOptions& options) {
+    for (const std::string& file : options.execFiles) {
+        if (file == "-" || !std::ifstream(file)) {
+            std::fprintf(stderr, "herobase: %s\n",
+                         file == "-" ? "a window run reads scripts from files, not from standard input"
+                                     : ("cannot read the script " + file).c_str());
+            return 2;
+        }
+    }
     std::unique_ptr<Window> window;
     try {
         window = std::make_unique<Window>("Hero Base", 1280, 720);
@@ -21,11 +66,22 @@ int RunWindow(const AppOptions& options) {
         return 1;
     }
     Log::Info("window open, renderer " + window->RendererName() + (window->VSync() ? " with vsync" : ""));
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     GameSession session(options);
     Engine& engine = session.GetEngine();
+    Graphics& graphics = engine.GetGraphics();
+    graphics.SetBackend(std::make_unique<SdlBackend>(window->Renderer()));
+    graphics.SetScreenSize(window->OutputSize());
+    SdlInput input(engine.GetInput());
+    input.OpenConnectedPad();
+
     Window::Events events;
     events.onQuit = [&] { engine.RequestQuit(); };
-    events.onFocus = [&](bool focus) { engine.SetFocus(focus); };
+    events.onFocus = [&](bool focus) {
+        // Keys held while the window lost focus would otherwise stay down.
+        if (!focus) engine.GetInput().Reset();
+        engine.SetFocus(focus);
+    };
     bool minimised = false;
     events.onPause = [&](bool paused) {
         // A restore also comes after a maximise; only the end of a minimise is a resume.
@@ -33,20 +89,30 @@ int RunWindow(const AppOptions& options) {
         minimised = paused;
         engine.SetPaused(paused);
     };
+    events.onScreenshotKey = [&] {
+        const std::filesystem::path file = ScreenshotPath(engine);
+        graphics.RequestScreenshot(file);
+        Log::Info("screenshot " + file.string());
+    };
+    events.onEvent = [&](const SDL_Event& e) { input.Handle(e, window->Size()); };
+
+    Console console(options.json);
+    RegisterCoreCommands(console, session);
+    RegisterSceneCommands(console, session);
+    RunScripts(options, console);
 
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     int frames = 0;
     const int frameLimit = options.frames.value_or(-1);
     const float secondsLimit = options.seconds.value_or(-1.f);
-    while (!engine.QuitRequested()) {
+    while (!engine.QuitRequested() && !console.QuitRequested()) {
         window->PumpEvents(events);
+        graphics.SetScreenSize(window->OutputSize());
         const auto now = Clock::now();
         const float dt = std::chrono::duration<float>(now - last).count();
         last = now;
         engine.Step(dt);
-        window->Clear({28, 36, 48, 255});
-        window->Present();
         ++frames;
         if (frameLimit > 0 && frames >= frameLimit) break;
         if (secondsLimit > 0 && Time::UnscaledTime() >= secondsLimit) break;

@@ -6,6 +6,17 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/audio/Audio.h"
+#include "engine/input/InputState.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/NullBackend.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiComponents.h"
 
 Engine::Engine(const EngineOptions& options) : _options(options) {
     _previous = _current;
@@ -18,15 +29,50 @@ Engine::Engine(const EngineOptions& options) : _options(options) {
     _preferences = PreferencesStore(DataFolder::Path() / "preferences.json");
     _preferences.Load();
     Prefs::Use(&_preferences);
+    RenderComponents::Register();
+    PhysicsWorld::RegisterComponents();
+    AnimationSystem::RegisterComponents();
+    UiComponents::Register();
+    _input = std::make_unique<InputState>();
+    // Headless runs draw nothing; the window run gives Graphics its SDL back end.
+    _graphics = std::make_unique<Graphics>(std::make_unique<NullBackend>());
+    _physics = std::make_unique<PhysicsWorld>();
+    _animation = std::make_unique<AnimationSystem>();
+    _tweens = std::make_unique<TweenManager>();
+    _audio = Audio::ForPlatform(options.headless);
+    _uiEvents = std::make_unique<EventSystem>();
+    // The user interface is drawn over the world, in screen space.
+    Canvas::AttachTo(*_graphics);
     _scene = std::make_unique<Scene>();
+    MakeSystemsCurrent();
+}
+
+void Engine::MakeSystemsCurrent() {
+    _input->MakeCurrent();
+    _graphics->MakeCurrent();
+    _physics->MakeCurrent();
+    _animation->MakeCurrent();
+    _tweens->MakeCurrent();
+    _audio->MakeCurrent();
+    _uiEvents->MakeCurrent();
+    _uiEvents->InstallPointerQuery();
     _scene->MakeActive();
+    _sceneManager.MakeCurrent();
 }
 
 Engine::~Engine() {
     Shutdown();
+    // Components leave their systems while the scene goes, so the scene goes first.
     _scene.reset();
+    _uiEvents.reset();
+    _audio.reset();
+    _tweens.reset();
+    _animation.reset();
+    _physics.reset();
+    _graphics.reset();
+    _input.reset();
     Prefs::Use(_previous ? &_previous->_preferences : nullptr);
-    if (_previous && _previous->_scene) _previous->_scene->MakeActive();
+    if (_previous && _previous->_scene) _previous->MakeSystemsCurrent();
     _current = _previous;
 }
 
@@ -36,10 +82,21 @@ void Engine::RunPhase(const CallbackList<>& phase, const char* name) {
     phase.InvokeEach([name](const std::exception& e) { Log::Exception(e, std::string("engine phase ") + name); });
 }
 
+// A failing system is logged and the frame goes on, as with a failing component.
+template <class F>
+void Engine::Guarded(const char* what, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Exception(e, std::string("engine ") + what);
+    }
+}
+
 void Engine::Step(float frameSeconds) {
     if (_shutDown) return;
     Scene& scene = *_scene;
     Time::BeginFrame(frameSeconds);
+    Guarded("user interface input", [&] { _uiEvents->Step(); });
     RunPhase(onInput, "input");
 
     const double fixed = Time::FixedDeltaTime();
@@ -49,16 +106,23 @@ void Engine::Step(float frameSeconds) {
         _fixedAccumulator -= fixed;
         Time::BeginFixedStep();
         scene.RunFixedUpdate();
+        Guarded("physics", [&] { _physics->Step(static_cast<float>(fixed)); });
         RunPhase(onFixedStep, "fixed step");
         Time::EndFixedStep();
     }
 
     scene.RunUpdate();
     scene.RunRoutines();
-    RunPhase(onAfterRoutines, "tweens");
+    Guarded("animation", [&] { _animation->Step(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
+    Guarded("tweens", [&] { _tweens->Step(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
+    RunPhase(onAfterRoutines, "after routines");
     scene.RunLateUpdate();
+    Guarded("drawing", [&] { _graphics->DrawFrame(); });
+    Guarded("audio", [&] { _audio->Step(Time::UnscaledDeltaTime()); });
     RunPhase(onDraw, "draw");
     scene.FlushDestroyed();
+    Guarded("scene load", [&] { _sceneManager.EndOfFrame(); });
+    _input->BeginFrame();
 }
 
 void Engine::SetFocus(bool hasFocus) {

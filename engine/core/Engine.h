@@ -1,14 +1,18 @@
 #pragma once
 // The frame driver. It owns the scene and the preferences store, seeds the random source, and
 // runs one frame per Step in this order:
-//   1. input (platform layers hooked on onInput)
-//   2. fixed steps of 0.02 s of scaled time: FixedUpdate, then onFixedStep (physics and its
-//      contact and trigger callbacks); none while the time scale is 0
+//   1. input: the events fed since the last frame are visible; the user interface's pointer
+//      events; onInput
+//   2. fixed steps of 0.02 s of scaled time: FixedUpdate, the physics step with its contact and
+//      trigger callbacks, onFixedStep; none while the time scale is 0
 //   3. Start of newly active components, then Update in creation order
-//   4. waiting routines, then onAfterRoutines (tweens)
+//   4. waiting routines, animators, tweens, then onAfterRoutines
 //   5. LateUpdate (camera follow)
-//   6. onDraw
+//   6. drawing (world, then the user interface), audio, onDraw
 //   7. destroy requests that are due
+//   8. a scene load that was asked for (or one step of an asynchronous one)
+//   9. the input's this-frame flags end
+// The engine owns one of each platform system and makes it current while it lives.
 // Headless runs call Step with a fixed frame time, so the same seed and input give the same game.
 
 #include <cstdint>
@@ -18,6 +22,7 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/Preferences.h"
 
 struct EngineOptions {
@@ -27,6 +32,14 @@ struct EngineOptions {
     // Empty means the default data folder.
     std::filesystem::path dataDir;
 };
+
+class AnimationSystem;
+class Audio;
+class Graphics;
+class InputState;
+class PhysicsWorld;
+class TweenManager;
+class EventSystem;
 
 class Engine {
 public:
@@ -39,6 +52,14 @@ public:
     static Engine* Current() { return _current; }
 
     Scene& GetScene() { return *_scene; }
+    SceneManager& Scenes() { return _sceneManager; }
+    Graphics& GetGraphics() { return *_graphics; }
+    PhysicsWorld& Physics() { return *_physics; }
+    AnimationSystem& Animation() { return *_animation; }
+    TweenManager& Tweens() { return *_tweens; }
+    Audio& GetAudio() { return *_audio; }
+    InputState& GetInput() { return *_input; }
+    EventSystem& UiEvents() { return *_uiEvents; }
     PreferencesStore& Preferences() { return _preferences; }
     bool Headless() const { return _options.headless; }
     std::uint64_t Seed() const { return _seed; }
@@ -62,12 +83,23 @@ public:
 
 private:
     void RunPhase(const CallbackList<>& phase, const char* name);
+    void MakeSystemsCurrent();
+    template <class F>
+    void Guarded(const char* what, F&& f);
     void SavePreferences();
 
     EngineOptions _options;
     std::uint64_t _seed = 0;
     PreferencesStore _preferences;
+    std::unique_ptr<InputState> _input;
+    std::unique_ptr<Graphics> _graphics;
+    std::unique_ptr<PhysicsWorld> _physics;
+    std::unique_ptr<AnimationSystem> _animation;
+    std::unique_ptr<TweenManager> _tweens;
+    std::unique_ptr<Audio> _audio;
+    std::unique_ptr<EventSystem> _uiEvents;
     std::unique_ptr<Scene> _scene;
+    SceneManager _sceneManager;
     double _fixedAccumulator = 0;
     bool _quitRequested = false;
     bool _shutDown = false;

@@ -61,6 +61,11 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index) {
     return _pending->operation;
 }
 
+void SceneManager::LoadSceneNow(int index) {
+    LoadScene(index);
+    EndOfFrame();
+}
+
 void SceneManager::DontDestroyOnLoad(GameObject& object) {
     if (object.transform().Parent()) throw std::invalid_argument("only root objects can be kept through scene loads");
     _persistent.push_back(&object);
@@ -76,8 +81,8 @@ void SceneManager::DestroyOldScene(GameObject* keep) {
 }
 
 void SceneManager::SwitchTo(int index, GameObject* staged) {
-    DestroyOldScene(staged);
     if (staged) {
+        DestroyOldScene(staged);
         // Moving the staged objects to the scene root activates them: Awake and OnEnable run now.
         std::vector<Transform*> children = staged->transform().Children();
         for (Transform* child : children) child->SetParent(nullptr, true);
@@ -97,7 +102,6 @@ void SceneManager::EndOfFrame() {
         SceneBuilder builder;
         _scenes[static_cast<std::size_t>(done->index)].describe(builder);
         for (const auto& step : builder.Steps()) step(nullptr);
-        _active = -1;
         SwitchTo(done->index, nullptr);
         return;
     }

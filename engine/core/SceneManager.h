@@ -68,6 +68,8 @@ public:
     // Both throw std::out_of_range for a number that names no scene.
     void LoadScene(int index);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int index);
+    // Builds a scene at once; only outside the frame (start-up, tests), never from a hook.
+    void LoadSceneNow(int index);
 
     // Keeps a root object (and its children) through scene loads.
     void DontDestroyOnLoad(GameObject& object);

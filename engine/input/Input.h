@@ -24,7 +24,7 @@ struct Touch {
 
 // Key names: "a".."z", "0".."9" (top row), "up", "down", "left", "right", "space", "return",
 // "escape", "tab", "backspace", "left shift", "f1".."f12", "`" (the console key).
-enum class KeyCode : int;  // defined in Input.cpp's table; game code uses names or the constants below
+enum class KeyCode : int;  // engine/input/KeyCode.h: the codes and their names; game code uses names
 
 class Input {
 public:
@@ -54,6 +54,8 @@ public:
     // Whether the pointer (mouse or the first finger) is over a user-interface element that
     // catches it; the user interface installs the query.
     static bool IsPointerOverUi();
+    // The same question for any screen point (one finger among several).
+    static bool IsScreenPointOverUi(Vector2 screenPoint);
     static void SetPointerOverUiQuery(std::function<bool(Vector2 screenPoint)> query);
 
     // Game-pad rumble: strength 0..1 for a duration; nothing happens without a pad.

@@ -4,6 +4,7 @@
 // interface, debug outlines) in the order they subscribed. The engine owns one Graphics and
 // calls DrawFrame from its draw phase.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -13,10 +14,10 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Math.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TilemapRenderer.h"
 
 class Camera;
-class SpriteRenderer;
-class TilemapRenderer;
 
 class Graphics {
 public:
@@ -30,6 +31,8 @@ public:
     void MakeCurrent() { _current = this; }
 
     RenderBackend& Backend() { return *_backend; }
+    // Swaps the back end (the window's once it is open); the old one is destroyed.
+    void SetBackend(std::unique_ptr<RenderBackend> backend);
     // Output size in pixels (the window's drawable size; the off-screen size headless).
     Vector2Int ScreenSize() const;
     void SetScreenSize(Vector2Int size);  // headless and tests; the window reports its own
@@ -45,7 +48,12 @@ public:
     // Draw pass for screen-space layers: called with the back end after the world.
     CallbackList<RenderBackend&> onDrawOverlay;
 
-    // Sorting layers, back to front; unknown names sort as "Default".
+    // Draws the world and the overlays into any back end (cleared first), without presenting,
+    // as the camera sees it on a screen of that back end's size.
+    void DrawInto(RenderBackend& backend);
+
+    // Sorting layers, back to front; unknown names sort as "Default" (or first when the list has
+    // no "Default").
     void SetSortingLayers(std::vector<std::string> names);
     int SortingLayerIndex(const std::string& name) const;
 
@@ -56,6 +64,8 @@ public:
         int tileChunksDrawn = 0;
     };
     Stats LastStats() const { return _stats; }
+    std::size_t SpriteCount() const { return _sprites.size(); }
+    std::size_t TilemapCount() const { return _tilemaps.size(); }
 
     // Renderers register themselves while enabled.
     void Add(SpriteRenderer& renderer);
@@ -66,6 +76,16 @@ public:
     Color background{0.11f, 0.14f, 0.19f, 1.f};
 
 private:
+    // One renderer that passed culling, with what sorts it: layer, order, tiles before sprites
+    // of the same layer and order, then creation order.
+    struct DrawItem {
+        int layer;
+        int order;
+        int kind;  // 0 tile map, 1 sprite
+        std::uint64_t sequence;
+        void* renderer;
+        SpriteRenderer::Placement placement;  // sprites: where it lands, worked out once
+    };
     void DrawWorld(RenderBackend& backend);
 
     std::unique_ptr<RenderBackend> _backend;
@@ -74,6 +94,9 @@ private:
     std::vector<std::string> _sortingLayers{"Default"};
     std::vector<SpriteRenderer*> _sprites;
     std::vector<TilemapRenderer*> _tilemaps;
+    // Reused every frame so that drawing does not allocate.
+    std::vector<DrawItem> _drawList;
+    std::vector<TilemapRenderer::ChunkView> _chunkViews;
     Stats _stats;
     static inline Graphics* _current = nullptr;
 };

@@ -43,4 +43,7 @@ public:
     virtual void Present() = 0;
     // Writes what has been drawn since the last Clear as a PNG; throws std::runtime_error on failure.
     virtual void SaveScreenshot(const std::filesystem::path& file) = 0;
+    // The texture with this id will not be drawn again: its upload may go. Uploads of textures
+    // nobody tells about are dropped after they have not been drawn for a while.
+    virtual void ForgetTexture(std::uint64_t /*textureId*/) {}
 };

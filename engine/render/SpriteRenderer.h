@@ -2,13 +2,20 @@
 // Draws a sprite at its object's transform. Drawing order: sorting layer (SortingLayers order),
 // then sorting order, then creation order. Only enabled renderers of active objects whose bounds
 // meet the camera's view are drawn.
+//
+// The picture sits with the sprite's pivot on the object's position; the transform's scale,
+// rotation about z and 180-degree turn (a mirror of x) apply to it, and flipX / flipY mirror it
+// about the pivot. The renderer registers with Graphics::Current() while enabled.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
+
+class Graphics;
 
 class SpriteRenderer : public Component {
 public:
@@ -37,17 +44,42 @@ public:
     float BlinkStrength() const { return _blinkStrength; }
     void SetBlinkStrength(float strength) { _blinkStrength = strength; }
 
-    // World-space bounds of the drawn sprite (empty size without a sprite).
+    // The material's named properties: "_BlinkColor" is the blink colour and "_BlinkLimit" the
+    // blink strength; other names are ignored (the material has no other properties).
+    void SetMaterialColor(const std::string& key, Color color);
+    void SetMaterialFloat(const std::string& key, float value);
+
+    // Size drawn in local units before the transform's scale; (0, 0) draws the sprite's own size.
+    // Stretching decorations set it.
+    Vector2 DrawSize() const { return _drawSize; }
+    void SetDrawSize(Vector2 size) { _drawSize = size; }
+    // The size drawn in local units: DrawSize when set, else the sprite's size.
+    Vector2 LocalSize() const;
+
+    // Where the picture lands in the world: its centre, size in world units, angle (degrees,
+    // counter-clockwise) and the mirrors to apply before rotating.
+    struct Placement {
+        Vector3 center;
+        Vector2 size;
+        float angle = 0;
+        bool flipX = false;
+        bool flipY = false;
+    };
+    Placement WorldPlacement() const;
+    // World-space bounds of the drawn sprite (empty size at the object's position without a sprite).
     Bounds GetBounds() const;
+    static Bounds BoundsOf(const Placement& placement);
 
     // Template fields: "sprite" (sheet/name), "color", "flipX", "flipY", "sortingLayer",
-    // "sortingOrder".
+    // "sortingOrder", "drawSize".
     void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
 
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    friend class Graphics;
+
     std::shared_ptr<const Sprite> _sprite;
     Color _color = Color::White();
     bool _flipX = false;
@@ -56,4 +88,11 @@ private:
     int _sortingOrder = 0;
     Color _blinkColor = Color::White();
     float _blinkStrength = 0;
+    Vector2 _drawSize{};
+
+    // Registration with a Graphics: its list index (for removal in constant time). The sequence
+    // number keeps renderers of equal layer and order in creation order.
+    Graphics* _graphics = nullptr;
+    std::size_t _graphicsIndex = 0;
+    std::uint64_t _sequence = 0;
 };

@@ -19,6 +19,8 @@ Window::Window(const std::string& title, int width, int height) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw std::runtime_error("cannot open the window: " + error);
     }
+    // Batching lets the renderer send thousands of sprites in a few draw calls.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
     if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
@@ -58,18 +60,25 @@ void Window::PumpEvents(const Events& events) {
                 break;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
+                if (e.key.keysym.sym == SDLK_F12 && !e.key.repeat && events.onScreenshotKey) events.onScreenshotKey();
                 break;
             default: break;
         }
+        if (events.onEvent) events.onEvent(e);
     }
 }
 
-void Window::Clear(SDL_Color color) {
-    SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
-    SDL_RenderClear(_renderer);
+Vector2Int Window::OutputSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    return {w, h};
 }
 
-void Window::Present() { SDL_RenderPresent(_renderer); }
+Vector2Int Window::Size() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(_window, &w, &h);
+    return {w, h};
+}
 
 void Window::ToggleFullscreen() {
     _fullscreen = !_fullscreen;

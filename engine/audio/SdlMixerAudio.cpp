@@ -1,0 +1,104 @@
+#include "engine/audio/SdlMixerAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+
+namespace {
+struct ChunkData : AudioClip::BackendData {
+    explicit ChunkData(Mix_Chunk* c) : chunk(c) {}
+    ~ChunkData() override { Mix_FreeChunk(chunk); }
+    ChunkData(const ChunkData&) = delete;
+    ChunkData& operator=(const ChunkData&) = delete;
+    Mix_Chunk* chunk;
+};
+
+int MixerVolume(float volume) { return static_cast<int>(std::lround(Mathf::Clamp01(volume) * MIX_MAX_VOLUME)); }
+}  // namespace
+
+std::unique_ptr<SdlMixerAudio> SdlMixerAudio::Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning(std::string("no sound device, playing silently: ") + SDL_GetError());
+        return nullptr;
+    }
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Log::Warning(std::string("no sound device, playing silently: ") + Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    Mix_AllocateChannels(EffectChannels);
+    return std::unique_ptr<SdlMixerAudio>(new SdlMixerAudio());
+}
+
+SdlMixerAudio::~SdlMixerAudio() {
+    Mix_HaltChannel(-1);
+    _sounding = {};
+    FreeMusic();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlMixerAudio::Prepare(AudioClip& clip) {
+    Mix_Chunk* chunk = Mix_LoadWAV(clip.File().string().c_str());
+    if (!chunk) return false;
+    clip.SetData(std::make_unique<ChunkData>(chunk));
+    return true;
+}
+
+void SdlMixerAudio::FreeMusic() {
+    if (!_music) return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(_music);
+    _music = nullptr;
+    _musicClip = nullptr;
+}
+
+void SdlMixerAudio::PlayMusic(const std::shared_ptr<AudioClip>& clip, float volume) {
+    FreeMusic();
+    _music = Mix_LoadMUS(clip->File().string().c_str());
+    if (!_music) {
+        Log::Warning("music " + clip->Name() + " could not be played: " + Mix_GetError());
+        return;
+    }
+    _musicClip = clip;
+    Mix_VolumeMusic(MixerVolume(volume));
+    Mix_PlayMusic(_music, -1);
+}
+
+void SdlMixerAudio::StopMusic() { FreeMusic(); }
+
+void SdlMixerAudio::SetMusicVolume(float volume) { Mix_VolumeMusic(MixerVolume(volume)); }
+
+bool SdlMixerAudio::MusicPlaying() const { return _music && Mix_PlayingMusic(); }
+
+double SdlMixerAudio::MusicPosition() const {
+    if (!_music) return 0;
+    const double position = Mix_GetMusicPosition(_music);
+    return position < 0 ? 0 : position;
+}
+
+bool SdlMixerAudio::PlayEffect(const std::shared_ptr<AudioClip>& clip, float volume) {
+    auto* data = dynamic_cast<ChunkData*>(clip->Data());
+    if (!data) return false;
+    const int channel = Mix_PlayChannel(-1, data->chunk, 0);
+    if (channel < 0 || channel >= EffectChannels) return false;
+    _shotVolume[channel] = volume;
+    _sounding[channel] = clip;
+    Mix_Volume(channel, MixerVolume(volume * _effectVolume));
+    return true;
+}
+
+void SdlMixerAudio::SetEffectVolume(float volume) {
+    _effectVolume = volume;
+    for (int channel = 0; channel < EffectChannels; ++channel)
+        if (Mix_Playing(channel)) Mix_Volume(channel, MixerVolume(_shotVolume[channel] * volume));
+}
+
+int SdlMixerAudio::PlayingEffects() const { return Mix_Playing(-1); }
+
+void SdlMixerAudio::StopEffects() { Mix_HaltChannel(-1); }

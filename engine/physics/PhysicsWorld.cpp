@@ -1,0 +1,399 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <box2d/box2d.h>
+
+#include <stdexcept>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Template.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/TilemapCollider2D.h"
+
+namespace {
+b2Vec2 ToNative(Vector2 v) { return {v.x, v.y}; }
+Vector2 FromNative(b2Vec2 v) { return {v.x, v.y}; }
+Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+
+void CheckLayer(int layer) {
+    if (layer < 0 || layer > 31) throw std::out_of_range("layer must be 0..31");
+}
+
+// Leaves a delivery counted while it runs, whatever happens inside.
+struct DeliveryScope {
+    explicit DeliveryScope(int& counter) : _counter(counter) { ++_counter; }
+    ~DeliveryScope() { --_counter; }
+    DeliveryScope(const DeliveryScope&) = delete;
+    DeliveryScope& operator=(const DeliveryScope&) = delete;
+    int& _counter;
+};
+}  // namespace
+
+// Keeps the velocities of solid pairs as they first touch: after the step the solver has already
+// taken the impact out of them.
+class PhysicsWorld::ContactListener final : public b2ContactListener {
+public:
+    void BeginContact(b2Contact* contact) override {
+        if (contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()) return;
+        const b2Vec2 va = contact->GetFixtureA()->GetBody()->GetLinearVelocity();
+        const b2Vec2 vb = contact->GetFixtureB()->GetBody()->GetLinearVelocity();
+        velocities[contact] = {vb.x - va.x, vb.y - va.y};
+    }
+    std::unordered_map<const b2Contact*, Vector2> velocities;
+};
+
+std::size_t PhysicsWorld::PairKeyHash::operator()(const PairKey& k) const noexcept {
+    const std::uint64_t a = (static_cast<std::uint64_t>(k.a.index) << 32) | k.a.generation;
+    const std::uint64_t b = (static_cast<std::uint64_t>(k.b.index) << 32) | k.b.generation;
+    return std::hash<std::uint64_t>()(a * 0x9E3779B97F4A7C15ull ^ b);
+}
+
+PhysicsWorld::PhysicsWorld() : _world(std::make_unique<b2World>(b2Vec2(0, 0))), _listener(std::make_unique<ContactListener>()) {
+    RegisterComponents();
+    for (std::uint32_t& mask : _masks) mask = AllLayers;
+    _world->SetContactListener(_listener.get());
+    // Sleeping bodies skip contact updates, which would leave pairs stale after a teleport or a
+    // rebuilt shape; the game's actors rarely rest anyway, and culled ones leave the world.
+    _world->SetAllowSleeping(false);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    if (_current == this) _current = nullptr;
+    // The components outlive the world here: they forget it and stay out.
+    for (Collider2D* c : _colliders) {
+        c->_world = nullptr;
+        c->_fixtures.clear();
+        c->_ownBody = nullptr;
+        c->_attached.Reset();
+        c->_pairCount = 0;
+    }
+    for (Rigidbody2D* b : _bodies) {
+        b->_world = nullptr;
+        b->_body = nullptr;
+        b->_colliders.clear();
+    }
+}
+
+void PhysicsWorld::RegisterComponents() {
+    ComponentRegistry::Register<Rigidbody2D>("Rigidbody2D");
+    ComponentRegistry::Register<BoxCollider2D>("BoxCollider2D");
+    ComponentRegistry::Register<CircleCollider2D>("CircleCollider2D");
+    ComponentRegistry::Register<TilemapCollider2D>("TilemapCollider2D");
+}
+
+void PhysicsWorld::Step(float dt) {
+    if (_delivering) throw std::logic_error("PhysicsWorld::Step called from a physics callback");
+    if (!(dt > 0)) return;
+    for (Rigidbody2D* b : _bodies)
+        if (b->_body) b->PreStep(dt);
+    for (Collider2D* c : _colliders) c->PreStep();
+    _listener->velocities.clear();
+    _world->Step(dt, _velocityIterations, _positionIterations);
+    for (Rigidbody2D* b : _bodies)
+        if (b->_body) b->PostStep();
+    GatherPairs();
+    DeliverQueued();
+}
+
+void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
+    CheckLayer(a);
+    CheckLayer(b);
+    if (collide) {
+        _masks[a] |= 1u << b;
+        _masks[b] |= 1u << a;
+    } else {
+        _masks[a] &= ~(1u << b);
+        _masks[b] &= ~(1u << a);
+    }
+    // Rebuilt rather than refiltered: new shapes find their pairs within the coming step.
+    for (Collider2D* c : _colliders) c->ShapesChanged();
+}
+
+bool PhysicsWorld::GetLayerCollision(int a, int b) const {
+    CheckLayer(a);
+    CheckLayer(b);
+    return (_masks[a] >> b) & 1u;
+}
+
+std::uint32_t PhysicsWorld::LayerCollisionMask(int layer) const {
+    CheckLayer(layer);
+    return _masks[layer];
+}
+
+Collider2D* PhysicsWorld::OverlapPoint(Vector2 point, std::uint32_t layerMask) const {
+    struct Query final : b2QueryCallback {
+        b2Vec2 point;
+        std::uint32_t mask;
+        Collider2D* found = nullptr;
+        bool ReportFixture(b2Fixture* f) override {
+            if ((f->GetFilterData().categoryBits & mask) && f->TestPoint(point)) {
+                found = ColliderOf(f);
+                return false;
+            }
+            return true;
+        }
+    } query;
+    query.point = ToNative(point);
+    query.mask = layerMask;
+    b2AABB box;
+    box.lowerBound = query.point;
+    box.upperBound = query.point;
+    _world->QueryAABB(&query, box);
+    return query.found;
+}
+
+std::vector<Collider2D*> PhysicsWorld::OverlapCircle(Vector2 center, float radius, std::uint32_t layerMask) const {
+    struct Query final : b2QueryCallback {
+        b2CircleShape circle;
+        std::uint32_t mask;
+        std::vector<Collider2D*> found;
+        bool ReportFixture(b2Fixture* f) override {
+            if (!(f->GetFilterData().categoryBits & mask)) return true;
+            b2Transform identity;
+            identity.SetIdentity();
+            if (!b2TestOverlap(&circle, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform())) return true;
+            Collider2D* c = ColliderOf(f);
+            if (std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+            return true;
+        }
+    } query;
+    query.circle.m_p = ToNative(center);
+    query.circle.m_radius = radius;
+    query.mask = layerMask;
+    b2AABB box;
+    box.lowerBound = ToNative(center - Vector2{radius, radius});
+    box.upperBound = ToNative(center + Vector2{radius, radius});
+    _world->QueryAABB(&query, box);
+    return std::move(query.found);
+}
+
+RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float distance, std::uint32_t layerMask) const {
+    const Vector2 dir = direction.Normalized();
+    if (dir == Vector2{} || !(distance > 0)) return {};
+    struct Query final : b2RayCastCallback {
+        std::uint32_t mask;
+        RaycastHit2D hit;
+        float length;
+        float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+            if (!(f->GetFilterData().categoryBits & mask)) return -1;  // not there: go on
+            hit = {ColliderOf(f), FromNative(point), FromNative(normal), fraction * length};
+            return fraction;  // look only nearer from now on
+        }
+    } query;
+    query.mask = layerMask;
+    query.length = distance;
+    _world->RayCast(&query, ToNative(origin), ToNative(origin + dir * distance));
+    return query.hit;
+}
+
+void PhysicsWorld::SetIterations(int velocityIterations, int positionIterations) {
+    _velocityIterations = velocityIterations;
+    _positionIterations = positionIterations;
+}
+
+void PhysicsWorld::AddBody(Rigidbody2D& body) {
+    body._worldIndex = _bodies.size();
+    _bodies.push_back(&body);
+    body.CreateBody(*this);
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
+    Rigidbody2D* last = _bodies.back();
+    _bodies[body._worldIndex] = last;
+    last->_worldIndex = body._worldIndex;
+    _bodies.pop_back();
+}
+
+void PhysicsWorld::AddCollider(Collider2D& collider) {
+    collider._world = this;
+    collider._worldIndex = _colliders.size();
+    _colliders.push_back(&collider);
+    collider.Attach();
+}
+
+void PhysicsWorld::RemoveCollider(Collider2D& collider) {
+    Collider2D* last = _colliders.back();
+    _colliders[collider._worldIndex] = last;
+    last->_worldIndex = collider._worldIndex;
+    _colliders.pop_back();
+    collider._world = nullptr;
+}
+
+PhysicsWorld::PairKey PhysicsWorld::KeyOf(const Collider2D& a, const Collider2D& b) {
+    const ObjectId ia = a.Id(), ib = b.Id();
+    const bool aFirst = ia.index < ib.index || (ia.index == ib.index && ia.generation < ib.generation);
+    return aFirst ? PairKey{ia, ib} : PairKey{ib, ia};
+}
+
+void PhysicsWorld::GatherPairs() {
+    ++_stamp;
+    auto& enters = _queues[static_cast<int>(EventKind::TriggerEnter)];
+    for (b2Contact* contact = _world->GetContactList(); contact; contact = contact->GetNext()) {
+        if (!contact->IsTouching()) continue;
+        b2Fixture* fa = contact->GetFixtureA();
+        b2Fixture* fb = contact->GetFixtureB();
+        Collider2D* ca = ColliderOf(fa);
+        Collider2D* cb = ColliderOf(fb);
+        const PairKey key = KeyOf(*ca, *cb);
+        const bool trigger = fa->IsSensor() || fb->IsSensor();
+        auto [it, inserted] = _pairs.try_emplace(key);
+        Pair& pair = it->second;
+        if (!inserted) {
+            if (pair.stamp == _stamp) continue;  // a second shape of the same pair
+            pair.stamp = _stamp;
+            if (pair.trigger == trigger) {
+                if (trigger) _queues[static_cast<int>(EventKind::TriggerStay)].push_back({EventKind::TriggerStay, key, pair.a, pair.b, {}, {}, {}, 0});
+                continue;
+            }
+            // A collider switched between trigger and solid while touching: the old kind of
+            // contact ends and the new one begins.
+            const EventKind exit = pair.trigger ? EventKind::TriggerExit : EventKind::CollisionExit;
+            _queues[static_cast<int>(exit)].push_back({exit, key, pair.a, pair.b, {}, {}, {}, 0});
+        } else {
+            const bool swapped = key.a != ca->Id();
+            pair.a = swapped ? cb : ca;
+            pair.b = swapped ? ca : cb;
+            pair.stamp = _stamp;
+            ++ca->_pairCount;
+            ++cb->_pairCount;
+        }
+        pair.trigger = trigger;
+        if (trigger) {
+            enters.push_back({EventKind::TriggerEnter, key, pair.a, pair.b, {}, {}, {}, 0});
+            continue;
+        }
+        Event e{EventKind::CollisionEnter, key, pair.a, pair.b, {}, {}, {}, 0};
+        const bool swapped = key.a != ca->Id();
+        b2WorldManifold manifold;
+        contact->GetWorldManifold(&manifold);
+        e.pointCount = contact->GetManifold()->pointCount;
+        for (int i = 0; i < e.pointCount; ++i) e.points[i] = FromNative(manifold.points[i]);
+        e.normal = FromNative(manifold.normal);
+        auto v = _listener->velocities.find(contact);
+        if (v != _listener->velocities.end()) {
+            e.relativeVelocity = v->second;
+        } else {
+            const b2Vec2 va = fa->GetBody()->GetLinearVelocity(), vb = fb->GetBody()->GetLinearVelocity();
+            e.relativeVelocity = {vb.x - va.x, vb.y - va.y};
+        }
+        if (swapped) {
+            e.normal = -e.normal;
+            e.relativeVelocity = -e.relativeVelocity;
+        }
+        _queues[static_cast<int>(EventKind::CollisionEnter)].push_back(e);
+    }
+    for (auto it = _pairs.begin(); it != _pairs.end();) {
+        if (it->second.stamp == _stamp) {
+            ++it;
+            continue;
+        }
+        const Pair& pair = it->second;
+        const EventKind exit = pair.trigger ? EventKind::TriggerExit : EventKind::CollisionExit;
+        _queues[static_cast<int>(exit)].push_back({exit, it->first, pair.a, pair.b, {}, {}, {}, 0});
+        if (Collider2D* a = pair.a.Get()) --a->_pairCount;
+        if (Collider2D* b = pair.b.Get()) --b->_pairCount;
+        it = _pairs.erase(it);
+    }
+}
+
+void PhysicsWorld::DeliverQueued() {
+    DeliveryScope scope(_delivering);
+    for (auto& queue : _queues)
+        for (std::size_t i = 0; i < queue.size(); ++i) Deliver(queue[i]);
+    for (auto& queue : _queues) queue.clear();
+}
+
+void PhysicsWorld::DropPairs(Collider2D& collider, bool deliver) {
+    if (collider._pairCount == 0) return;
+    const ObjectId id = collider.Id();
+    std::vector<Event> exits;
+    for (auto it = _pairs.begin(); it != _pairs.end();) {
+        if (it->first.a != id && it->first.b != id) {
+            ++it;
+            continue;
+        }
+        const Pair& pair = it->second;
+        const EventKind exit = pair.trigger ? EventKind::TriggerExit : EventKind::CollisionExit;
+        exits.push_back({exit, it->first, pair.a, pair.b, {}, {}, {}, 0});
+        if (Collider2D* a = pair.a.Get()) --a->_pairCount;
+        if (Collider2D* b = pair.b.Get()) --b->_pairCount;
+        it = _pairs.erase(it);
+        ++_pairsEnded;
+    }
+    if (!deliver) return;
+    DeliveryScope scope(_delivering);
+    for (const Event& e : exits) Deliver(e);
+}
+
+void PhysicsWorld::Deliver(const Event& e) {
+    if (!e.a || !e.b) return;
+    DeliverSide(e, true);
+    DeliverSide(e, false);
+}
+
+void PhysicsWorld::DeliverSide(const Event& e, bool sideA) {
+    const bool ongoing = e.kind == EventKind::TriggerEnter || e.kind == EventKind::TriggerStay || e.kind == EventKind::CollisionEnter;
+    // An enter or stay whose pair an earlier callback ended is not news any more. Pairs end
+    // rarely during a delivery: look the pair up again only when one has.
+    std::uint64_t seenEnds = ~std::uint64_t{0};
+    auto live = [&] {
+        if (!e.a || !e.b) return false;
+        if (!ongoing || seenEnds == _pairsEnded) return true;
+        seenEnds = _pairsEnded;
+        return _pairs.count(e.key) != 0;
+    };
+    if (!live()) return;
+    Collider2D& self = sideA ? *e.a : *e.b;
+    const Ref<Collider2D>& other = sideA ? e.b : e.a;
+
+    const std::size_t base = _receivers.size();
+    GameObject& own = self.gameObject();
+    // The first component of an object is its Transform, which has no contact hooks.
+    const auto& ownComponents = own.Components();
+    for (std::size_t i = 1; i < ownComponents.size(); ++i) _receivers.emplace_back(ownComponents[i].get());
+    Rigidbody2D* body = self.AttachedRigidbody();
+    if (body && &body->gameObject() != &own) {
+        const auto& bodyComponents = body->gameObject().Components();
+        for (std::size_t i = 1; i < bodyComponents.size(); ++i) _receivers.emplace_back(bodyComponents[i].get());
+    }
+    const std::size_t end = _receivers.size();
+
+    Collision2D collision;
+    const bool solid = e.kind == EventKind::CollisionEnter || e.kind == EventKind::CollisionExit;
+    if (solid) {
+        collision.collider = other.Get();
+        collision.otherCollider = &self;
+        collision.rigidbody = other->AttachedRigidbody();
+        collision.otherRigidbody = body;
+        collision.relativeVelocity = sideA ? e.relativeVelocity : -e.relativeVelocity;
+        collision.contactCount = e.pointCount;
+        const Vector2 normal = sideA ? -e.normal : e.normal;
+        for (int i = 0; i < e.pointCount; ++i) collision.contacts[i] = {e.points[i], normal};
+    }
+
+    static constexpr const char* kHooks[] = {"OnTriggerEnter2D", "OnTriggerStay2D", "OnTriggerExit2D", "OnCollisionEnter2D",
+                                             "OnCollisionExit2D"};
+    for (std::size_t i = base; i < end; ++i) {
+        Component* c = _receivers[i].Get();
+        if (!c || c->IsDestroyed() || !c->IsActiveAndEnabled() || c->gameObject().IsDestroyed() ||
+            !c->gameObject().ActiveInHierarchy())
+            continue;
+        if (!live()) break;
+        Collider2D& otherCollider = *other;
+        try {
+            switch (e.kind) {
+            case EventKind::TriggerEnter: c->OnTriggerEnter2D(otherCollider); break;
+            case EventKind::TriggerStay: c->OnTriggerStay2D(otherCollider); break;
+            case EventKind::TriggerExit: c->OnTriggerExit2D(otherCollider); break;
+            case EventKind::CollisionEnter: c->OnCollisionEnter2D(collision); break;
+            case EventKind::CollisionExit: c->OnCollisionExit2D(collision); break;
+            }
+        } catch (const std::exception& ex) {
+            Log::Exception(ex, kHooks[static_cast<int>(e.kind)]);
+        }
+    }
+    _receivers.resize(base);
+}

@@ -1,0 +1,200 @@
+#include "engine/render/Graphics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/OffscreenBackend.h"
+
+namespace {
+// World (y up) to output pixels (y down) for one camera on one output.
+struct Projection {
+    Vector2 center;
+    float pixelsPerUnit;
+    Vector2 half;  // half the output size in pixels
+
+    float X(float worldX) const { return half.x + (worldX - center.x) * pixelsPerUnit; }
+    float Y(float worldY) const { return half.y - (worldY - center.y) * pixelsPerUnit; }
+};
+}  // namespace
+
+Graphics::Graphics(std::unique_ptr<RenderBackend> backend) : _backend(std::move(backend)) {}
+
+Graphics::~Graphics() {
+    for (SpriteRenderer* r : _sprites) r->_graphics = nullptr;
+    for (TilemapRenderer* r : _tilemaps) r->_graphics = nullptr;
+    if (_current == this) _current = nullptr;
+}
+
+void Graphics::SetBackend(std::unique_ptr<RenderBackend> backend) { _backend = std::move(backend); }
+
+Vector2Int Graphics::ScreenSize() const { return _backend->Draws() ? _backend->OutputSize() : _screenSize; }
+
+void Graphics::SetScreenSize(Vector2Int size) { _screenSize = {std::max(size.x, 1), std::max(size.y, 1)}; }
+
+void Graphics::SetSortingLayers(std::vector<std::string> names) {
+    if (names.empty()) names.push_back("Default");
+    _sortingLayers = std::move(names);
+}
+
+int Graphics::SortingLayerIndex(const std::string& name) const {
+    int fallback = 0;
+    for (std::size_t i = 0; i < _sortingLayers.size(); ++i) {
+        if (_sortingLayers[i] == name) return static_cast<int>(i);
+        if (_sortingLayers[i] == "Default") fallback = static_cast<int>(i);
+    }
+    return fallback;
+}
+
+void Graphics::Add(SpriteRenderer& renderer) {
+    if (renderer._graphics == this) return;
+    if (renderer._graphics) renderer._graphics->Remove(renderer);
+    renderer._graphics = this;
+    renderer._graphicsIndex = _sprites.size();
+    _sprites.push_back(&renderer);
+}
+
+void Graphics::Remove(SpriteRenderer& renderer) {
+    if (renderer._graphics != this) return;
+    const std::size_t index = renderer._graphicsIndex;
+    // Swap with the last: drawing order comes from the sequence numbers, not from this list.
+    _sprites[index] = _sprites.back();
+    _sprites[index]->_graphicsIndex = index;
+    _sprites.pop_back();
+    renderer._graphics = nullptr;
+}
+
+void Graphics::Add(TilemapRenderer& renderer) {
+    if (renderer._graphics == this) return;
+    if (renderer._graphics) renderer._graphics->Remove(renderer);
+    renderer._graphics = this;
+    renderer._graphicsIndex = _tilemaps.size();
+    _tilemaps.push_back(&renderer);
+}
+
+void Graphics::Remove(TilemapRenderer& renderer) {
+    if (renderer._graphics != this) return;
+    const std::size_t index = renderer._graphicsIndex;
+    _tilemaps[index] = _tilemaps.back();
+    _tilemaps[index]->_graphicsIndex = index;
+    _tilemaps.pop_back();
+    renderer._graphics = nullptr;
+}
+
+void Graphics::DrawFrame() {
+    if (!_backend->Draws()) {
+        if (_pendingScreenshot) {
+            const std::filesystem::path file = *_pendingScreenshot;
+            _pendingScreenshot.reset();
+            try {
+                DrawScreenshotNow(file);
+            } catch (const std::exception& e) {
+                Log::Error("screenshot " + file.string() + " failed: " + e.what());
+            }
+        }
+        return;
+    }
+    DrawInto(*_backend);
+    if (_pendingScreenshot) {
+        // Read back before presenting: after a present the back buffer's content is undefined.
+        const std::filesystem::path file = *_pendingScreenshot;
+        _pendingScreenshot.reset();
+        try {
+            _backend->SaveScreenshot(file);
+            Log::Info("screenshot " + file.string());
+        } catch (const std::exception& e) {
+            Log::Error("screenshot " + file.string() + " failed: " + e.what());
+        }
+    }
+    _backend->Present();
+}
+
+void Graphics::RequestScreenshot(std::filesystem::path file) { _pendingScreenshot = std::move(file); }
+
+void Graphics::DrawScreenshotNow(const std::filesystem::path& file) {
+    OffscreenBackend offscreen(ScreenSize());
+    DrawInto(offscreen);
+    offscreen.SaveScreenshot(file);
+    Log::Info("screenshot " + file.string());
+}
+
+void Graphics::DrawInto(RenderBackend& backend) {
+    const Camera* camera = Camera::Main();
+    backend.SetClip(std::nullopt);
+    backend.Clear(camera ? camera->BackgroundColor() : background);
+    DrawWorld(backend);
+    onDrawOverlay.Invoke(backend);
+}
+
+void Graphics::DrawWorld(RenderBackend& backend) {
+    _stats = {};
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    const Vector2Int output = backend.OutputSize();
+    if (output.x <= 0 || output.y <= 0) return;
+
+    const float viewHeight = 2 * camera->OrthographicSize();
+    const float viewWidth = viewHeight * static_cast<float>(output.x) / static_cast<float>(output.y);
+    const Vector2 center = camera->Center();
+    const Rect view{center.x - viewWidth / 2, center.y - viewHeight / 2, viewWidth, viewHeight};
+    const Projection projection{center, static_cast<float>(output.y) / viewHeight,
+                                {static_cast<float>(output.x) / 2, static_cast<float>(output.y) / 2}};
+
+    _drawList.clear();
+    for (TilemapRenderer* tiles : _tilemaps)
+        _drawList.push_back({SortingLayerIndex(tiles->SortingLayerName()), tiles->SortingOrder(), 0, tiles->_sequence, tiles, {}});
+    for (SpriteRenderer* sprite : _sprites) {
+        if (!sprite->GetSprite() || !sprite->GetSprite()->texture) continue;
+        const SpriteRenderer::Placement placement = sprite->WorldPlacement();
+        const Bounds b = SpriteRenderer::BoundsOf(placement);
+        const Vector3 mn = b.Min(), mx = b.Max();
+        if (mx.x < view.x || mn.x > view.x + view.width || mx.y < view.y || mn.y > view.y + view.height) {
+            ++_stats.spritesCulled;
+            continue;
+        }
+        _drawList.push_back({SortingLayerIndex(sprite->SortingLayerName()), sprite->SortingOrder(), 1, sprite->_sequence, sprite, placement});
+    }
+    std::sort(_drawList.begin(), _drawList.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.kind != b.kind) return a.kind < b.kind;
+        return a.sequence < b.sequence;
+    });
+
+    for (const DrawItem& item : _drawList) {
+        if (item.kind == 0) {
+            auto* tiles = static_cast<TilemapRenderer*>(item.renderer);
+            _chunkViews.clear();
+            tiles->CollectVisible(view, _chunkViews);
+            DrawStyle style;
+            style.color = tiles->GetColor();
+            for (const auto& chunk : _chunkViews) {
+                // Edges rounded to whole pixels so that neighbouring chunks meet without seams.
+                const float x0 = std::round(projection.X(chunk.world.x));
+                const float x1 = std::round(projection.X(chunk.world.x + chunk.world.width));
+                const float y0 = std::round(projection.Y(chunk.world.y + chunk.world.height));
+                const float y1 = std::round(projection.Y(chunk.world.y));
+                backend.DrawTexture(*chunk.texture, {0, 0, chunk.texture->Width(), chunk.texture->Height()},
+                                    {x0, y0, x1 - x0, y1 - y0}, style);
+                ++_stats.tileChunksDrawn;
+            }
+            continue;
+        }
+        auto* renderer = static_cast<SpriteRenderer*>(item.renderer);
+        const Sprite& sprite = *renderer->GetSprite();
+        const SpriteRenderer::Placement& p = item.placement;
+        const float w = p.size.x * projection.pixelsPerUnit, h = p.size.y * projection.pixelsPerUnit;
+        DrawStyle style;
+        style.color = renderer->GetColor();
+        style.flipX = p.flipX;
+        style.flipY = p.flipY;
+        style.angle = p.angle;
+        style.blink = renderer->BlinkColor();
+        style.blinkStrength = renderer->BlinkStrength();
+        backend.DrawTexture(*sprite.texture, sprite.rect, {projection.X(p.center.x) - w / 2, projection.Y(p.center.y) - h / 2, w, h},
+                            style);
+        ++_stats.spritesDrawn;
+    }
+}

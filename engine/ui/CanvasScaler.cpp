@@ -1,0 +1,31 @@
+#include "engine/ui/CanvasScaler.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/JsonFields.h"
+#include "engine/ui/UiFields.h"
+
+float CanvasScaler::ComputeScaleFactor(Vector2Int screenSize) const {
+    if (_mode == ScaleMode::ConstantPixelSize) return _scaleFactor > 0 ? _scaleFactor : 1.f;
+    if (_referenceResolution.x <= 0 || _referenceResolution.y <= 0 || screenSize.x <= 0 || screenSize.y <= 0) return 1.f;
+    const float ratioX = static_cast<float>(screenSize.x) / _referenceResolution.x;
+    const float ratioY = static_cast<float>(screenSize.y) / _referenceResolution.y;
+    switch (_matchMode) {
+        case ScreenMatchMode::Expand: return std::min(ratioX, ratioY);
+        case ScreenMatchMode::Shrink: return std::max(ratioX, ratioY);
+        case ScreenMatchMode::MatchWidthOrHeight: break;
+    }
+    // Blending in log space keeps a match of 0.5 neutral between a wide and a tall screen.
+    const float logWidth = std::log2(ratioX);
+    const float logHeight = std::log2(ratioY);
+    return std::pow(2.f, logWidth + (logHeight - logWidth) * _match);
+}
+
+void CanvasScaler::ReadFields(const nlohmann::json& fields, TemplateReader&) {
+    UiFields::ReadEnum(fields, "uiScaleMode", {"ConstantPixelSize", "ScaleWithScreenSize"}, _mode);
+    Fields::Read(fields, "scaleFactor", _scaleFactor);
+    Fields::Read(fields, "referenceResolution", _referenceResolution);
+    UiFields::ReadEnum(fields, "screenMatchMode", {"MatchWidthOrHeight", "Expand", "Shrink"}, _matchMode);
+    if (Fields::Read(fields, "matchWidthOrHeight", _match)) _match = Mathf::Clamp01(_match);
+}

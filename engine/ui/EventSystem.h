@@ -1,0 +1,64 @@
+#pragma once
+// Turns the pointer into user-interface events. Once a frame, after input, Step reads the
+// pointer (the first finger, or the mouse) through Input; ProcessPointer takes the same state
+// from anywhere else. Each pass lays the canvases out, finds the top-most graphic under the
+// pointer (highest canvas sorting order first, then the last drawn) that is active, a raycast
+// target, inside the masks above it and not under a canvas group that lets the pointer through,
+// and sends enter, exit, down, up, click, drag and scroll events (see PointerHandlers.h).
+//
+// A drag begins once the pointer has moved dragThreshold pixels from where it was pressed; a
+// drag taken by another object than the pressed one (a scroll view under a button) cancels the
+// press, so no click follows.
+
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/PointerEventData.h"
+
+class GameObject;
+class Graphic;
+
+class EventSystem {
+public:
+    EventSystem() = default;
+    ~EventSystem();
+    EventSystem(const EventSystem&) = delete;
+    EventSystem& operator=(const EventSystem&) = delete;
+
+    // The engine's event system, or nullptr.
+    static EventSystem* Current() { return _current; }
+    void MakeCurrent() { _current = this; }
+    // Makes Input's pointer-over-UI question ask this event system.
+    void InstallPointerQuery();
+
+    // Reads the pointer through Input and processes it.
+    void Step();
+    // One frame of the pointer: where it is, whether the primary button or finger is down, and
+    // the wheel steps of this frame.
+    void ProcessPointer(Vector2 position, bool pressed, Vector2 scroll = {});
+
+    // Graphics under the screen point that catch the pointer, top-most first.
+    std::vector<Graphic*> RaycastAll(Vector2 screenPoint) const;
+    // The object of the top-most such graphic, or nullptr.
+    GameObject* RaycastTop(Vector2 screenPoint) const;
+    bool IsPointerOverGameObject() const;
+    bool IsPointerOverGameObject(Vector2 screenPoint) const;
+
+    float DragThreshold() const { return _dragThreshold; }
+    void SetDragThreshold(float pixels) { _dragThreshold = pixels; }
+    const PointerEventData& Pointer() const { return _pointer; }
+
+private:
+    void HandleEnterExit(GameObject* target);
+    void Press(GameObject* target);
+    void Release(GameObject* target);
+    void Drag();
+
+    PointerEventData _pointer;
+    std::vector<Ref<GameObject>> _hovered;  // the object under the pointer and its parents
+    bool _wasPressed = false;
+    bool _hasPosition = false;
+    float _dragThreshold = 10;
+    static inline EventSystem* _current = nullptr;
+};

@@ -1,0 +1,35 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/JsonFields.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+Color Graphic::DrawColor(float alpha) const {
+    return {_color.r * _tint.r, _color.g * _tint.g, _color.b * _tint.b, _color.a * _tint.a * alpha};
+}
+
+RectTransform& Graphic::rectTransform() const { return RectTransform::Of(gameObject()); }
+
+Canvas* Graphic::GetCanvas() const {
+    Canvas* found = nullptr;
+    for (const Transform* t = &transform(); t; t = t->Parent())
+        if (auto* canvas = t->gameObject().GetComponent<Canvas>()) found = canvas;
+    return found;
+}
+
+bool Graphic::IsRaycastHit(Vector2 screenPoint) const { return rectTransform().ContainsScreenPoint(screenPoint); }
+
+const std::shared_ptr<Texture>& Graphic::WhiteTexture() {
+    static const std::shared_ptr<Texture> white =
+        std::make_shared<Texture>("ui/white", 1, 1, std::vector<std::uint32_t>{0xFFFFFFFFu});
+    return white;
+}
+
+void Graphic::Awake() { RectTransform::Of(gameObject()); }
+
+void Graphic::ReadFields(const nlohmann::json& fields, TemplateReader&) {
+    Fields::Read(fields, "color", _color);
+    Fields::Read(fields, "raycastTarget", _raycastTarget);
+}

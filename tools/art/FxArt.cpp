@@ -1,0 +1,187 @@
+#include "tools/art/FxArt.h"
+
+#include "engine/core/Random.h"
+#include "tools/art/ArtMath.h"
+#include "tools/art/ArtSeed.h"
+
+namespace {
+using ArtMath::Cos;
+using ArtMath::Pi;
+using ArtMath::Sin;
+
+const Rgba White = Hex(0xffffff);
+const Rgba Outline = Hex(0x1c1a2a);
+const Vector2 Centre{0.5f, 0.5f};
+
+// One frame of the explosion: a fireball of puffs that grows, then cools into smoke.
+Canvas Explosion(int frame) {
+    constexpr int S = FxArt::CellSize;
+    Canvas c(S, S);
+    const float cx = S / 2.f, cy = S / 2.f;
+    static constexpr float radius[] = {4, 8, 11, 12.5f, 13.5f, 14};
+    const float r = radius[frame];
+    RandomSource rng(ArtSeed::Of("explosion"));
+    const Rgba smoke = Hex(0x6a6470), smokeLight = Hex(0xa8a0a8);
+    const Rgba fire = Hex(0xf07a1a), fireLight = Hex(0xffc83a), core = Hex(0xfff6c0);
+    for (int i = 0; i < 9; ++i) {
+        const float a = i * 2 * Pi / 9 + rng.Range(-0.3f, 0.3f);
+        const float d = r * rng.Range(0.45f, 0.7f);
+        const float pr = r * rng.Range(0.35f, 0.5f);
+        const float px = cx + Cos(a) * d, py = cy - Sin(a) * d * 0.85f;
+        if (frame >= 4 || (frame == 3 && i % 2 == 0)) {
+            const auto alpha = static_cast<std::uint8_t>(frame == 5 ? 110 : frame == 4 ? 190 : 255);
+            c.ShadeEllipse(px, py - (frame - 3), pr, pr, smokeLight.WithAlpha(alpha), smoke.WithAlpha(alpha),
+                           smoke.Scaled(0.7f).WithAlpha(alpha));
+        } else if (frame == 3) {
+            c.ShadeEllipse(px, py, pr, pr, fire, Hex(0xc8401a), Hex(0x8a2a14));  // cooling
+        } else {
+            c.ShadeEllipse(px, py, pr, pr, fireLight, fire, Hex(0xc03a12));
+        }
+    }
+    if (frame <= 3) {
+        const float coreR = frame == 3 ? r * 0.3f : r * 0.55f;
+        c.FillEllipse(cx, cy, coreR * 1.3f, coreR * 1.3f, frame == 3 ? fire : fireLight);
+        c.FillEllipse(cx, cy, coreR, coreR, core);
+    }
+    if (frame <= 4) c.Outline(frame >= 3 ? Hex(0x2a2430) : Hex(0x5a1a0a));
+    return c;
+}
+
+Canvas HitSpark(int frame) {
+    Canvas c(16, 16);
+    static constexpr float len[] = {3, 6, 7, 5};
+    const Rgba col = frame < 2 ? White : Hex(0xffe07a);
+    for (int i = 0; i < 8; ++i) {
+        const float a = i * Pi / 4 + (frame % 2) * Pi / 8;
+        const float l = i % 2 == 0 ? len[frame] : len[frame] * 0.6f;
+        const float inner = frame >= 2 ? l * 0.5f : 0;
+        c.Line(static_cast<int>(8 + Cos(a) * inner), static_cast<int>(8 - Sin(a) * inner), static_cast<int>(8 + Cos(a) * l),
+               static_cast<int>(8 - Sin(a) * l), col);
+    }
+    if (frame < 2) c.FillEllipse(8, 8, 1.5f + frame, 1.5f + frame, White);
+    return c;
+}
+
+Canvas Sparkle(int frame) {
+    Canvas c(16, 16);
+    static constexpr int arm[] = {2, 4, 6, 3};
+    const Rgba gold = Hex(0xfff0a0);
+    for (int k = -arm[frame]; k <= arm[frame]; ++k) {
+        c.Set(8 + k, 8, k == 0 ? White : gold.WithAlpha(static_cast<std::uint8_t>(255 - 30 * (k < 0 ? -k : k))));
+        c.Set(8, 8 + k, k == 0 ? White : gold.WithAlpha(static_cast<std::uint8_t>(255 - 30 * (k < 0 ? -k : k))));
+    }
+    c.Set(7, 7, White.WithAlpha(160));
+    c.Set(9, 9, White.WithAlpha(160));
+    c.Set(3 + frame * 2, 12 - frame, gold);  // a second, smaller glint drifting
+    return c;
+}
+
+Canvas LandTarget() {
+    Canvas c(32, 32);
+    c.FillEllipse(16, 16, 15.5f, 15.5f, Hex(0xe03a2a, 60));
+    c.Ring(16, 16, 16, 14.5f, Hex(0xff4a3a, 230));
+    c.Ring(16, 16, 10, 9, Hex(0xff4a3a, 140));
+    for (int k = 0; k < 3; ++k) {  // cross hair ticks
+        c.Set(16, 2 + k, Hex(0xff4a3a, 230));
+        c.Set(16, 29 - k, Hex(0xff4a3a, 230));
+        c.Set(2 + k, 16, Hex(0xff4a3a, 230));
+        c.Set(29 - k, 16, Hex(0xff4a3a, 230));
+    }
+    return c;
+}
+
+Canvas TeamMarker() {
+    Canvas ring(16, 16);
+    ring.Ring(8, 8, 7.5f, 5.5f, White.WithAlpha(220));
+    return ring.Transformed(0, 8, 8, 1, 0.5f);
+}
+
+Canvas Arrow() {
+    Canvas c(16, 5);
+    c.Line(2, 2, 12, 2, Hex(0x9a6438));
+    c.Line(12, 0, 15, 2, Hex(0xc8d0dc));
+    c.Line(12, 4, 15, 2, Hex(0xc8d0dc));
+    c.Set(13, 2, Hex(0xf4f8ff));
+    c.Set(12, 2, Hex(0x7a8494));
+    for (int k = 0; k < 3; ++k) {  // feathers
+        c.Set(k, 1, Hex(0xf0f0f0));
+        c.Set(k, 3, Hex(0xd84a3a));
+    }
+    return c;
+}
+
+Canvas Ball(Rgba light, Rgba base, Rgba dark) {
+    Canvas c(8, 8);
+    c.ShadeEllipse(4, 4, 3, 3, light, base, dark);
+    c.Outline(Outline);
+    return c;
+}
+
+Canvas Needle() {
+    Canvas c(10, 3);
+    c.Line(0, 1, 8, 1, Hex(0x7a5a42));
+    c.Set(9, 1, Hex(0xe8d8c0));
+    c.Set(1, 0, Hex(0x4a3428));
+    c.Set(1, 2, Hex(0x4a3428));
+    return c;
+}
+
+Canvas Web() {
+    Canvas c(12, 12);
+    const Rgba silk = Hex(0xf0f0f8, 220);
+    for (int i = 0; i < 4; ++i) {
+        const float a = i * Pi / 4;
+        c.Line(static_cast<int>(6 - Cos(a) * 5.5f), static_cast<int>(6 + Sin(a) * 5.5f), static_cast<int>(6 + Cos(a) * 5.5f),
+               static_cast<int>(6 - Sin(a) * 5.5f), silk);
+    }
+    c.Ring(6, 6, 4.5f, 3.8f, silk);
+    c.Ring(6, 6, 2.2f, 1.6f, silk);
+    return c;
+}
+
+Canvas Fireball() {
+    Canvas c(12, 8);
+    c.FillEllipse(3, 4, 3, 1.5f, Hex(0xf07a1a, 150));  // trail
+    c.ShadeEllipse(8, 4, 3.5f, 3.5f, Hex(0xfff6c0), Hex(0xffc83a), Hex(0xf07a1a));
+    return c;
+}
+}  // namespace
+
+SheetWriter FxArt::BuildSheet() {
+    SheetWriter sheet("fx", CellSize, CellSize, 8);
+    SheetClip explosion{"explosion", 12, false, {}, {}};
+    for (int f = 0; f < 6; ++f) {
+        const std::string name = "explosion/" + std::to_string(f);
+        sheet.Add(name, Explosion(f), Centre);
+        explosion.frames.push_back(name);
+    }
+    // The last frame is the smoke clearing; the event sends the effect back to its pool.
+    explosion.events.push_back({5 / explosion.frameRate, "Event", "Explode"});
+    sheet.AddClip(explosion);
+
+    SheetClip hit{"hit", 12, false, {}, {}};
+    for (int f = 0; f < 4; ++f) {
+        const std::string name = "hit/" + std::to_string(f);
+        sheet.Add(name, HitSpark(f), Centre);
+        hit.frames.push_back(name);
+    }
+    sheet.AddClip(hit);
+
+    SheetClip sparkle{"sparkle", 10, true, {}, {}};
+    for (int f = 0; f < 4; ++f) {
+        const std::string name = "sparkle/" + std::to_string(f);
+        sheet.Add(name, Sparkle(f), Centre);
+        sparkle.frames.push_back(name);
+    }
+    sheet.AddClip(sparkle);
+
+    sheet.Add("landTarget", LandTarget(), Centre);
+    sheet.Add("teamMarker", TeamMarker(), Centre);
+    sheet.Add("arrow", Arrow(), Centre);
+    sheet.Add("ball", Ball(Hex(0x9a9aa8), Hex(0x4a4a58), Hex(0x2a2a34)), Centre);
+    sheet.Add("slimeBall", Ball(Hex(0xb8f8a0), Hex(0x5cc84a), Hex(0x34903a)), Centre);
+    sheet.Add("needle", Needle(), Centre);
+    sheet.Add("web", Web(), Centre);
+    sheet.Add("fireball", Fireball(), Centre);
+    return sheet;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The effects sheet "fx": the explosion (clip "explosion", once, with the event "Explode" on its
+// last frame so that the effect can go back to its pool), the hit spark (clip "hit"), the loot
+// sparkle (clip "sparkle", looping), the ground marker of a falling attack ("landTarget": a ring
+// of radius one unit, scaled by the marker's radius), the team marker ring ("teamMarker", white,
+// tinted by team) and the bullets ("arrow", "ball", "slimeBall", "needle", "web", "fireball"),
+// all pointing right. Every sprite is pivoted in its centre.
+//
+// Adding an effect: paint it in FxArt::BuildSheet (one Add per frame, then AddClip for an
+// animation); cells are 32 x 32, smaller sprites keep their own size.
+
+#include "tools/art/SheetWriter.h"
+
+namespace FxArt {
+inline constexpr int CellSize = 32;
+SheetWriter BuildSheet();
+}  // namespace FxArt

@@ -1,0 +1,25 @@
+#pragma once
+// The item icon sheet "items": one 16 x 16 icon per item look, pivot in the centre, outlined,
+// lit from the upper left like every other sheet.
+//
+// Adding an icon: add a row to ItemArt::Icons() with its sprite name and its drawer (a drawer
+// paints on a 16 x 16 canvas, leaving the outermost pixels free for the outline).
+
+#include <string>
+#include <vector>
+
+#include "tools/art/Canvas.h"
+#include "tools/art/SheetWriter.h"
+
+struct ItemIcon {
+    std::string name;
+    void (*draw)(Canvas&);
+};
+
+namespace ItemArt {
+inline constexpr int IconSize = 16;
+const std::vector<ItemIcon>& Icons();
+// The icon with that name, outlined, on a 16 x 16 canvas; throws std::out_of_range for none.
+Canvas Draw(const std::string& name);
+SheetWriter BuildSheet();
+}  // namespace ItemArt
