@@ -52,14 +52,14 @@ void AddShadow(Canvas& c, const ActorKind& kind) {
 }
 }  // namespace
 
-const std::vector<ActorClipSpec>& ActorArt::Clips(ActorRole role) {
-    static const std::vector<ActorClipSpec> creature{
+const std::vector<ActorClipPlan>& ActorArt::Clips(ActorRole role) {
+    static const std::vector<ActorClipPlan> creature{
         {ActorClip::Idle, "idle", 4, 8, true},
         {ActorClip::Walk, "walk", 6, 12, true},
         {ActorClip::Attack, "attack", 5, 10, false},
         {ActorClip::Death, "death", 5, 10, false},
     };
-    static const std::vector<ActorClipSpec> resource{
+    static const std::vector<ActorClipPlan> resource{
         {ActorClip::Idle, "idle", 4, 8, true},
         {ActorClip::Hit, "hit", 4, 12, false},
         {ActorClip::Death, "death", 5, 10, false},
@@ -120,21 +120,21 @@ SheetWriter ActorArt::BuildSheet(const ActorKind& kind) {
     SheetWriter sheet(kind.sheet, kind.width, kind.height, columns);
     const float feetFromBottom = static_cast<float>(kind.height - (kind.height / kind.scale - 2) * kind.scale);
     const Vector2 pivot{0.5f, feetFromBottom / kind.height};
-    for (const auto& spec : clips) {
-        SheetClip clip{spec.name, spec.frameRate, spec.loop, {}, {}};
-        for (int f = 0; f < spec.frames; ++f) {
-            const ActorPose pose{spec.clip, f, spec.frames};
-            const bool madeDeath = spec.clip == ActorClip::Death && kind.role == ActorRole::Creature;
+    for (const auto& plan : clips) {
+        SheetClip clip{plan.name, plan.frameRate, plan.loop, {}, {}};
+        for (int f = 0; f < plan.frames; ++f) {
+            const ActorPose pose{plan.clip, f, plan.frames};
+            const bool madeDeath = plan.clip == ActorClip::Death && kind.role == ActorRole::Creature;
             const Canvas body = madeDeath ? CreatureDeath(kind, pose) : DrawBody(kind, pose);
             Canvas frame(kind.width, kind.height);
             if (!kind.Flat()) AddShadow(frame, kind);
             frame.Draw(Enlarged(body, kind.scale), 0, 0);
-            const std::string name = std::string(spec.name) + "/" + std::to_string(f);
+            const std::string name = std::string(plan.name) + "/" + std::to_string(f);
             sheet.Add(name, frame, pivot);
             clip.frames.push_back(name);
         }
-        if (spec.clip == ActorClip::Attack)
-            clip.events.push_back({ActorPose::AttackKeyFrame / spec.frameRate, "Event", "AttackEvent"});
+        if (plan.clip == ActorClip::Attack)
+            clip.events.push_back({ActorPose::AttackKeyFrame / plan.frameRate, "Event", "AttackEvent"});
         sheet.AddClip(std::move(clip));
     }
     return sheet;

@@ -34,7 +34,7 @@ struct ActorKind {
     bool Flat() const { return palette.outline.a == 0; }
 };
 
-struct ActorClipSpec {
+struct ActorClipPlan {
     ActorClip clip;
     const char* name;
     int frames;
@@ -45,6 +45,6 @@ struct ActorClipSpec {
 namespace ActorArt {
 const std::vector<ActorKind>& Kinds();
 // The clips a kind of that role gets, in sheet order.
-const std::vector<ActorClipSpec>& Clips(ActorRole role);
+const std::vector<ActorClipPlan>& Clips(ActorRole role);
 SheetWriter BuildSheet(const ActorKind& kind);
 }  // namespace ActorArt

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 #include <vector>
 
@@ -90,6 +91,12 @@ struct AxisCase {
     float horizontal;
     float vertical;
 };
+
+void PrintTo(const AxisCase& c, std::ostream* os) {
+    *os << "keys";
+    for (const char* key : c.keys) *os << " " << key;
+    *os << ", stick (" << c.stick.x << ", " << c.stick.y << ")" << (c.pad ? " on a pad" : " without a pad");
+}
 
 class AxisTest : public ::testing::TestWithParam<AxisCase> {};
 
