@@ -100,6 +100,8 @@ int RunWindow(const AppOptions& options) {
     RegisterCoreCommands(console, session);
     RegisterSceneCommands(console, session);
     RunScripts(options, console);
+    // The game caps itself at 60 frames a second; any other scene gets the same cap.
+    if (Time::TargetFrameRate() <= 0) Time::SetTargetFrameRate(60);
 
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/showcase/TriggerZoneCounter.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonFields.h"
 #include "engine/core/Log.h"
@@ -43,6 +44,7 @@ void ShowcaseController::Start() {
         OnZoom(_zoom->Value());
     }
     FillList();
+    if (Audio* audio = Audio::Current()) audio->PlayMusic("music");
 }
 
 void ShowcaseController::Update() {
@@ -56,6 +58,7 @@ void ShowcaseController::OnClick() {
     ++_clicks;
     if (_status) _status->SetText(fmt::format("Button clicks: {}", _clicks));
     Log::Info(fmt::format("showcase button clicked {} times", _clicks));
+    if (Audio* audio = Audio::Current()) audio->PlayOneShot("button");
     // Each click tints the panel, so a screenshot shows that the click landed.
     static constexpr Color tints[] = {{0.16f, 0.2f, 0.3f, 0.92f}, {0.45f, 0.2f, 0.25f, 0.92f}, {0.2f, 0.4f, 0.25f, 0.92f}};
     if (auto* image = GetComponent<Image>()) image->SetColor(tints[_clicks % 3]);

@@ -1,7 +1,8 @@
 #pragma once
 // The showcase panel's behaviour: the button counts its clicks (and the panel changes colour
 // with each), the slider zooms the camera, a label shows how many bodies stand in the trigger
-// zone, and the scroll view lists every actor sheet the art generator drew.
+// zone, and the scroll view lists every actor sheet the art generator drew. The music loop plays
+// and the button clicks audibly.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
