@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "app/Console.h"
+#include "app/ConsoleOverlay.h"
 #include "app/CoreCommands.h"
 #include "app/GameSession.h"
 #include "app/SceneCommands.h"
@@ -94,11 +95,19 @@ int RunWindow(const AppOptions& options) {
         graphics.RequestScreenshot(file);
         Log::Info("screenshot " + file.string());
     };
-    events.onEvent = [&](const SDL_Event& e) { input.Handle(e, window->Size()); };
-
     Console console(options.json);
     RegisterCoreCommands(console, session);
     RegisterSceneCommands(console, session);
+    ConsoleOverlay overlay(console);
+    events.onEvent = [&](const SDL_Event& e) {
+        const bool wasOpen = overlay.IsOpen();
+        if (overlay.Handle(e)) {
+            // Keys held when the console opened must not stay down for the game.
+            if (!wasOpen) engine.GetInput().Reset();
+            return;
+        }
+        input.Handle(e, window->Size());
+    };
     RunScripts(options, console);
     // The game caps itself at 60 frames a second; any other scene gets the same cap.
     if (Time::TargetFrameRate() <= 0) Time::SetTargetFrameRate(60);
