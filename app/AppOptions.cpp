@@ -27,6 +27,11 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
     cli.add_option("--scene", options.scene, "Start in this scene: game (the default) or showcase (the engine's showcase)")
         ->check(CLI::IsMember({"game", "showcase"}))
         ->type_name("NAME");
+    auto* record = cli.add_option("--record", options.recordFile, "Keep the run's input, seed and scene in FILE, to replay it")
+                       ->type_name("FILE");
+    cli.add_option("--replay", options.replayFile, "Play a recorded run back (with its seed and scene), then go on")
+        ->type_name("FILE")
+        ->excludes(record);
     cli.add_flag("--json", options.json, "Print console results as one JSON object per line");
     cli.add_option("--frame-time", options.frameTime, "Headless: seconds of one frame (default 1/60)")
         ->check(CLI::Range(0.001f, 0.334f))

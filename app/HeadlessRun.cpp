@@ -46,6 +46,12 @@ int RunHeadless(const AppOptions& options) {
     RegisterCoreCommands(console, session);
     RegisterSceneCommands(console, session);
 
+    const bool replayed = session.Replay() != nullptr;
+    if (replayed) {
+        const int played = session.PlayReplay();
+        std::puts(fmt::format("replayed {} frames; {}", played, console.Execute("time")).c_str());
+    }
+
     for (const std::string& file : options.execFiles) {
         if (console.QuitRequested()) break;
         if (file == "-") {
@@ -67,7 +73,7 @@ int RunHeadless(const AppOptions& options) {
         PrintDemoReport(session, options.json);
     } else if (frames > 0) {
         std::puts(console.Execute("time").c_str());
-    } else if (options.execFiles.empty()) {
+    } else if (options.execFiles.empty() && !replayed) {
         // No script and nothing to run: an interactive console on standard input.
         const bool interactive = ::isatty(STDIN_FILENO) != 0;
         if (interactive) std::puts("Hero Base console; type help for the commands, quit to leave.");

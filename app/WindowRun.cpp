@@ -13,6 +13,7 @@
 #include "app/ConsoleOverlay.h"
 #include "app/CoreCommands.h"
 #include "app/GameSession.h"
+#include "app/InputRecording.h"
 #include "app/SceneCommands.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -106,6 +107,8 @@ int RunWindow(const AppOptions& options) {
             if (!wasOpen) engine.GetInput().Reset();
             return;
         }
+        // While a recording plays, the player's own input waits.
+        if (session.Replay() && !session.Replay()->Done()) return;
         input.Handle(e, window->Size());
     };
     RunScripts(options, console);
@@ -119,10 +122,17 @@ int RunWindow(const AppOptions& options) {
     const float secondsLimit = options.seconds.value_or(-1.f);
     while (!engine.QuitRequested() && !console.QuitRequested()) {
         window->PumpEvents(events);
-        graphics.SetScreenSize(window->OutputSize());
         const auto now = Clock::now();
-        const float dt = std::chrono::duration<float>(now - last).count();
+        float dt = std::chrono::duration<float>(now - last).count();
         last = now;
+        InputReplay* replay = session.Replay();
+        if (replay && !replay->Done()) {
+            // The recorded frame lengths and screen size, so that the run repeats exactly.
+            dt = *replay->Next(engine);
+            if (replay->Done()) Log::Info("the recording is over; the game is yours");
+        } else {
+            graphics.SetScreenSize(window->OutputSize());
+        }
         engine.Step(dt);
         ++frames;
         if (frameLimit > 0 && frames >= frameLimit) break;

@@ -95,6 +95,7 @@ void Engine::Guarded(const char* what, F&& f) {
 void Engine::Step(float frameSeconds) {
     if (_shutDown) return;
     Scene& scene = *_scene;
+    onBeginStep.InvokeEach([](const std::exception& e) { Log::Exception(e, "engine begin step"); }, frameSeconds);
     Time::BeginFrame(frameSeconds);
     Guarded("user interface input", [&] { _uiEvents->Step(); });
     RunPhase(onInput, "input");

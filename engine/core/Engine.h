@@ -76,6 +76,8 @@ public:
     void RequestQuit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitRequested; }
 
+    // Raised first thing in Step with the frame's wall time (recordings of a run listen here).
+    CallbackList<float> onBeginStep;
     CallbackList<> onInput;
     CallbackList<> onFixedStep;
     CallbackList<> onAfterRoutines;

@@ -54,10 +54,16 @@ void InputState::SetKey(KeyCode key, bool down) {
     const int i = static_cast<int>(key);
     if (i < 0 || i >= KeyCodeCount) throw std::invalid_argument("unknown key code " + std::to_string(i));
     Press(_keys[i], down);
+    onFed.Invoke({InputEvent::Kind::Key, i, down, {}});
 }
 
 void InputState::SetMouseButton(int button, bool down) {
     CheckButton(button);
+    FeedButton(button, down);
+    onFed.Invoke({InputEvent::Kind::MouseButton, button, down, {}});
+}
+
+void InputState::FeedButton(int button, bool down) {
     const bool wasHeld = _mouseButtons[button].held;
     Press(_mouseButtons[button], down);
     if (button != 0 || wasHeld == down) return;
@@ -77,9 +83,13 @@ void InputState::SetMouseButton(int button, bool down) {
 void InputState::SetMousePosition(Vector2 screenYUp) {
     _mousePosition = screenYUp;
     if (_mouseFingerActive) MoveFinger(_mouseFinger, screenYUp);
+    onFed.Invoke({InputEvent::Kind::MousePosition, 0, false, screenYUp});
 }
 
-void InputState::AddScroll(Vector2 steps) { _scroll += steps; }
+void InputState::AddScroll(Vector2 steps) {
+    _scroll += steps;
+    onFed.Invoke({InputEvent::Kind::Scroll, 0, false, steps});
+}
 
 bool InputState::Key(KeyCode key) const { return _keys.at(static_cast<int>(key)).held; }
 bool InputState::KeyDown(KeyCode key) const { return _keys.at(static_cast<int>(key)).down; }
@@ -150,6 +160,11 @@ InputState::Finger* InputState::FindFinger(int fingerId) {
 }
 
 void InputState::TouchDown(int fingerId, Vector2 screenYUp) {
+    FeedTouchDown(fingerId, screenYUp);
+    onFed.Invoke({InputEvent::Kind::TouchDown, fingerId, true, screenYUp});
+}
+
+void InputState::FeedTouchDown(int fingerId, Vector2 screenYUp) {
     if (Finger* existing = FindFinger(fingerId)) {
         if (!Finished(*existing)) {
             MoveFinger(*existing, screenYUp);  // a second "down" for a finger already on the glass
@@ -166,16 +181,21 @@ void InputState::TouchDown(int fingerId, Vector2 screenYUp) {
 
 void InputState::TouchMove(int fingerId, Vector2 screenYUp) {
     if (Finger* f = FindFinger(fingerId)) MoveFinger(*f, screenYUp);
+    onFed.Invoke({InputEvent::Kind::TouchMove, fingerId, true, screenYUp});
 }
 
 void InputState::EndTouch(int fingerId, Vector2 position, TouchPhase phase) {
     if (Finger* f = FindFinger(fingerId)) EndFinger(*f, position, phase);
 }
 
-void InputState::TouchUp(int fingerId, Vector2 screenYUp) { EndTouch(fingerId, screenYUp, TouchPhase::Ended); }
+void InputState::TouchUp(int fingerId, Vector2 screenYUp) {
+    EndTouch(fingerId, screenYUp, TouchPhase::Ended);
+    onFed.Invoke({InputEvent::Kind::TouchUp, fingerId, false, screenYUp});
+}
 
 void InputState::TouchCancel(int fingerId, Vector2 screenYUp) {
     EndTouch(fingerId, screenYUp, TouchPhase::Canceled);
+    onFed.Invoke({InputEvent::Kind::TouchCancel, fingerId, false, screenYUp});
 }
 
 const std::vector<Touch>& InputState::Touches() const {
@@ -205,11 +225,15 @@ float InputState::AxisRaw(std::string_view axis) const {
     return keys;
 }
 
-void InputState::SetGamepadStick(Vector2 value) { _stick = value; }
+void InputState::SetGamepadStick(Vector2 value) {
+    _stick = value;
+    onFed.Invoke({InputEvent::Kind::Stick, 0, false, value});
+}
 
 void InputState::SetGamepadConnected(bool connected) {
     _gamepadConnected = connected;
     if (!connected) _stick = {};
+    onFed.Invoke({InputEvent::Kind::PadConnected, 0, connected, {}});
 }
 
 void InputState::SetRumbleSink(std::function<void(float, float)> sink) { _rumbleSink = std::move(sink); }
@@ -240,4 +264,23 @@ void InputState::Reset() {
     _reported.clear();
     _stick = {};
     _lastRumble = {};
+    onFed.Invoke({InputEvent::Kind::Reset, 0, false, {}});
+}
+
+void InputState::Apply(const InputEvent& e) {
+    using Kind = InputEvent::Kind;
+    switch (e.kind) {
+        case Kind::Key: SetKey(static_cast<KeyCode>(e.code), e.down); return;
+        case Kind::MouseButton: SetMouseButton(e.code, e.down); return;
+        case Kind::MousePosition: SetMousePosition(e.value); return;
+        case Kind::Scroll: AddScroll(e.value); return;
+        case Kind::TouchDown: TouchDown(e.code, e.value); return;
+        case Kind::TouchMove: TouchMove(e.code, e.value); return;
+        case Kind::TouchUp: TouchUp(e.code, e.value); return;
+        case Kind::TouchCancel: TouchCancel(e.code, e.value); return;
+        case Kind::Stick: SetGamepadStick(e.value); return;
+        case Kind::PadConnected: SetGamepadConnected(e.down); return;
+        case Kind::Reset: Reset(); return;
+    }
+    throw std::invalid_argument("unknown input event kind " + std::to_string(static_cast<int>(e.kind)));
 }

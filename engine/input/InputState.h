@@ -18,7 +18,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Math.h"
+#include "engine/input/InputEvent.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 
@@ -50,6 +52,12 @@ public:
     void SetGamepadConnected(bool connected);
     // Where a rumble goes when a pad is connected (the window's pad); none headless.
     void SetRumbleSink(std::function<void(float strength, float seconds)> sink);
+
+    // Feeds one recorded event (the same as the call it stands for).
+    void Apply(const InputEvent& event);
+    // Raised after every feeding call above and after Reset, with what was fed (recordings
+    // listen here).
+    CallbackList<const InputEvent&> onFed;
 
     // A new frame of input: clears the this-frame flags and deltas, turns Began into
     // Stationary (Moved once it moves), drops fingers that ended or were cancelled.
@@ -89,6 +97,9 @@ public:
     RumbleRequest LastRumble() const { return _lastRumble; }
 
 private:
+    void FeedButton(int button, bool down);
+    void FeedTouchDown(int fingerId, Vector2 screenYUp);
+
     struct KeyFlags {
         bool held = false;
         bool down = false;  // went down this frame
