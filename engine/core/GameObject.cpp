@@ -45,7 +45,13 @@ void GameObject::SetActive(bool active) {
     _scene->OnActiveChanged(*this, was);
 }
 
+std::uint32_t GameObject::NextLookupSlot() {
+    static std::uint32_t next = 0;
+    return next++;
+}
+
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
+    ForgetLookups();
     Component* raw = component.get();
     raw->_gameObject = this;
     _components.push_back(std::move(component));

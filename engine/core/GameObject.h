@@ -3,6 +3,8 @@
 // The scene owns every GameObject; a GameObject owns its components. Keep a Ref, not a pointer,
 // across frames.
 
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <utility>
@@ -52,11 +54,39 @@ public:
     // Adds an already-built component (used by templates and the component registry).
     Component* AddComponent(std::unique_ptr<Component> component) { return Attach(std::move(component)); }
 
+    // Typed look-ups are remembered per object (the user interface asks the same objects for the
+    // same components many times a frame); the memory is dropped whenever the object's set of
+    // components changes.
     template <class T>
     T* GetComponent() const {
+        const std::uint32_t slot = LookupSlot<T>();
+        for (const Lookup& l : _lookups)
+            if (l.slot == slot) return static_cast<T*>(l.found);
+        T* found = nullptr;
         for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) {
+                found = t;
+                break;
+            }
+        _lookups.push_back({slot, static_cast<void*>(found)});
+        return found;
+    }
+    // Calls f(component, t) for every live component that is a T, in order, from a list kept
+    // per object like the look-ups above. Components added by f are not visited in that pass.
+    template <class T, class F>
+    void ForEachComponent(F&& f) const {
+        const std::vector<ListEntry>& list = ComponentList<T>();
+        ++_iterating;
+        struct Done {
+            const GameObject& o;
+            ~Done() {
+                if (--o._iterating == 0 && o._listsStale) o.ForgetLookups();
+            }
+        } done{*this};
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            Component* c = list[i].component;
+            if (!c->IsDestroyed()) f(*c, *static_cast<T*>(list[i].found));
+        }
     }
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
@@ -91,6 +121,44 @@ private:
     friend class TemplateLibrary;
     GameObject(Scene& scene, std::string name);
     Component* Attach(std::unique_ptr<Component> component);
+    void ForgetLookups() const {
+        _lookups.clear();
+        // A list being walked stays alive until the walk ends.
+        if (_iterating > 0) {
+            _listsStale = true;
+            return;
+        }
+        _lists.clear();
+        _listsStale = false;
+    }
+    struct ListEntry {
+        Component* component;
+        void* found;  // the same component as a T*
+    };
+    template <class T>
+    const std::vector<ListEntry>& ComponentList() const {
+        const std::uint32_t slot = LookupSlot<T>();
+        if (!_listsStale)
+            for (const auto& [s, list] : _lists)
+                if (s == slot) return list;
+        std::vector<ListEntry> list;
+        for (const auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) list.push_back({c.get(), static_cast<void*>(t)});
+        // While stale (a walk outlived a change), fresh answers are added beside the old ones,
+        // which the walk still reads; all go when the walk ends.
+        _lists.emplace_back(slot, std::move(list));
+        return _lists.back().second;
+    }
+    static std::uint32_t NextLookupSlot();
+    template <class T>
+    static std::uint32_t LookupSlot() {
+        static const std::uint32_t slot = NextLookupSlot();
+        return slot;
+    }
+    struct Lookup {
+        std::uint32_t slot;
+        void* found;  // a T* of the slot's type, or null
+    };
 
     Scene* _scene;
     std::string _name;
@@ -101,6 +169,10 @@ private:
     std::size_t _sceneIndex = 0;
     Transform& _transform;
     std::vector<std::unique_ptr<Component>> _components;
+    mutable std::vector<Lookup> _lookups;
+    mutable std::deque<std::pair<std::uint32_t, std::vector<ListEntry>>> _lists;  // a deque: lists never move
+    mutable int _iterating = 0;
+    mutable bool _listsStale = false;
 };
 
 template <class T>

@@ -152,6 +152,7 @@ void Scene::BroadcastPause(bool paused) {
 void Scene::MarkTree(GameObject& object, std::vector<ObjectId>* queue) {
     object._destroyRequested = true;
     for (auto& c : object._components) c->_destroyRequested = true;
+    object.ForgetLookups();
     // Every object of the tree is queued on its own too: one moved out of the tree before the
     // flush already reads as destroyed and must still go.
     if (queue) queue->push_back(object.Id());
@@ -176,6 +177,7 @@ void Scene::QueueDestroy(Object& object) {
         MarkTree(*go, &_destroyQueue);
     } else {
         object._destroyRequested = true;
+        if (auto* c = dynamic_cast<Component*>(&object); c && c->_gameObject) c->_gameObject->ForgetLookups();
         _destroyQueue.push_back(object.Id());
     }
 }
@@ -239,6 +241,7 @@ void Scene::DestroyObjectTree(GameObject& root) {
 
 void Scene::DestroyComponentNow(Component& c) {
     c._destroyRequested = true;
+    if (c._gameObject) c._gameObject->ForgetLookups();
     Ref<Component> ref(&c);
     CallDisable(c);
     if (ref && c._awoken && !c._destroyCalled) {
@@ -252,6 +255,7 @@ void Scene::DestroyComponentNow(Component& c) {
     _needsCompact = true;
     auto& list = owner._components;
     list.erase(std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; }));
+    owner.ForgetLookups();
 }
 
 void Scene::FlushDestroyed() {

@@ -96,13 +96,12 @@ void Canvas::LayoutNode(Transform& node, bool horizontal) {
     if (!object.ActiveSelf()) return;
     // Fitters first: a group places its children inside the size its own fitter just gave it.
     for (int round = 0; round < 2; ++round) {
-        for (const auto& component : object.Components()) {
-            auto* controller = dynamic_cast<ILayoutController*>(component.get());
-            if (!controller || component->IsDestroyed() || !component->IsActiveAndEnabled()) continue;
-            const bool self = dynamic_cast<ILayoutSelfController*>(controller) != nullptr;
-            if (self != (round == 0)) continue;
-            if (horizontal) controller->SetLayoutHorizontal(); else controller->SetLayoutVertical();
-        }
+        object.ForEachComponent<ILayoutController>([&](Component& component, ILayoutController& controller) {
+            if (!component.IsActiveAndEnabled()) return;
+            const bool self = dynamic_cast<ILayoutSelfController*>(&controller) != nullptr;
+            if (self != (round == 0)) return;
+            if (horizontal) controller.SetLayoutHorizontal(); else controller.SetLayoutVertical();
+        });
     }
     // Index loop: a controller may not add children, but copying would cost every frame.
     for (std::size_t i = 0; i < node.Children().size(); ++i) LayoutNode(*node.Children()[i], horizontal);
@@ -121,16 +120,15 @@ void Canvas::DrawNode(Transform& node, DrawPass& pass, float alpha, std::optiona
     if (const auto* group = object.GetComponent<CanvasGroup>(); group && group->Enabled()) alpha *= group->Alpha();
     if (alpha <= 0) return;
     if (clip && (clip->width <= 0 || clip->height <= 0)) return;
-    for (const auto& component : object.Components()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
-        if (!graphic || component->IsDestroyed() || !component->IsActiveAndEnabled()) continue;
+    object.ForEachComponent<Graphic>([&](Component& component, Graphic& graphic) {
+        if (!component.IsActiveAndEnabled()) return;
         if (clip != pass.appliedClip) {
             if (clip) pass.backend.SetClip(ToOutputPixels(*clip, pass.screenHeight)); else pass.backend.SetClip(std::nullopt);
             pass.appliedClip = clip;
         }
         Graphic::DrawContext context{pass.backend, alpha, pass.screenHeight};
-        graphic->Draw(context);
-    }
+        graphic.Draw(context);
+    });
     if (const auto* mask = object.GetComponent<RectMask2D>(); mask && mask->IsActiveAndEnabled())
         clip = Intersect(clip, RectTransform::Of(object).ScreenRect());
     for (std::size_t i = 0; i < node.Children().size(); ++i) DrawNode(*node.Children()[i], pass, alpha, clip);
@@ -146,11 +144,9 @@ void Canvas::RaycastNode(Transform& node, Vector2 point, std::vector<Graphic*>& 
     if (!object.ActiveSelf()) return;
     if (const auto* group = object.GetComponent<CanvasGroup>(); group && group->Enabled() && !group->BlocksRaycasts())
         return;
-    for (const auto& component : object.Components()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
-        if (!graphic || component->IsDestroyed() || !component->IsActiveAndEnabled()) continue;
-        if (graphic->RaycastTarget() && graphic->IsRaycastHit(point)) hits.push_back(graphic);
-    }
+    object.ForEachComponent<Graphic>([&](Component& component, Graphic& graphic) {
+        if (component.IsActiveAndEnabled() && graphic.RaycastTarget() && graphic.IsRaycastHit(point)) hits.push_back(&graphic);
+    });
     // Nothing below a mask catches the pointer outside the mask.
     if (const auto* mask = object.GetComponent<RectMask2D>(); mask && mask->IsActiveAndEnabled())
         if (!RectTransform::Of(object).ContainsScreenPoint(point)) return;

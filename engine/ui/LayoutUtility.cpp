@@ -13,12 +13,11 @@ float Property(const RectTransform& rect, Getter getter, float fallback) {
     int bestPriority = std::numeric_limits<int>::min();
     float best = fallback;
     bool found = false;
-    for (const auto& component : rect.gameObject().Components()) {
-        auto* element = dynamic_cast<const ILayoutElement*>(component.get());
-        if (!element || component->IsDestroyed() || !component->IsActiveAndEnabled()) continue;
-        const float value = getter(*element);
-        if (value < 0) continue;
-        const int priority = element->LayoutPriority();
+    rect.gameObject().ForEachComponent<ILayoutElement>([&](Component& component, const ILayoutElement& element) {
+        if (!component.IsActiveAndEnabled()) return;
+        const float value = getter(element);
+        if (value < 0) return;
+        const int priority = element.LayoutPriority();
         if (!found || priority > bestPriority) {
             best = value;
             bestPriority = priority;
@@ -26,7 +25,7 @@ float Property(const RectTransform& rect, Getter getter, float fallback) {
         } else if (priority == bestPriority) {
             best = std::max(best, value);
         }
-    }
+    });
     return best;
 }
 }  // namespace

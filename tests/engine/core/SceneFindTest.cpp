@@ -128,3 +128,54 @@ TEST_F(SceneFindTest, ComponentSearchesThroughTheHierarchy) {
     root->GetComponentsInChildren(all, true);
     EXPECT_THAT(all, ElementsAre(rootProbe, leafProbe));
 }
+
+namespace {
+struct Speaker {
+    virtual ~Speaker() = default;
+};
+struct Talker : Component, Speaker {};
+}  // namespace
+
+// GetComponent remembers its answers per object; every change of the object's components must
+// show in the next answer.
+TEST_F(SceneFindTest, ComponentLookUpsFollowAddsAndDestroys) {
+    GameObject* object = GameObject::Create("object");
+    EXPECT_EQ(object->GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(object->GetComponent<Speaker>(), nullptr);
+    Marker* first = object->AddComponent<Marker>();
+    EXPECT_EQ(object->GetComponent<Marker>(), first);
+    Talker* talker = object->AddComponent<Talker>();
+    EXPECT_EQ(object->GetComponent<Speaker>(), static_cast<Speaker*>(talker));  // through an interface
+    EXPECT_EQ(object->GetComponent<Component>(), &object->transform());
+
+    Marker* second = object->AddComponent<Marker>();
+    GameObject::Destroy(first);  // a destroy request already hides the component
+    EXPECT_EQ(object->GetComponent<Marker>(), second);
+    scene.FlushDestroyed();
+    EXPECT_EQ(object->GetComponent<Marker>(), second);
+    GameObject::DestroyImmediate(second);
+    EXPECT_EQ(object->GetComponent<Marker>(), nullptr);
+    GameObject::Destroy(object);
+    EXPECT_EQ(object->GetComponent<Speaker>(), nullptr);
+}
+
+// A walk over an object's components survives changes to them made during the walk; the next
+// walk sees the changes.
+TEST_F(SceneFindTest, WalkingComponentsWhileTheyChange) {
+    GameObject* object = GameObject::Create("object");
+    Talker* a = object->AddComponent<Talker>();
+    Talker* b = object->AddComponent<Talker>();
+    std::vector<Component*> seen;
+    object->ForEachComponent<Speaker>([&](Component& c, Speaker&) {
+        seen.push_back(&c);
+        if (&c == a) {
+            GameObject::Destroy(b);                 // asked during the walk: b is skipped
+            object->AddComponent<Talker>();          // added during the walk: seen next time
+            object->ForEachComponent<Speaker>([&](Component&, Speaker&) {});  // a nested walk
+        }
+    });
+    EXPECT_THAT(seen, ElementsAre(a));
+    int count = 0;
+    object->ForEachComponent<Speaker>([&](Component&, Speaker&) { ++count; });
+    EXPECT_EQ(count, 2);
+}
