@@ -8,16 +8,16 @@ namespace {
 const Rgba Shadow = Hex(0x10101c, 80);
 
 // Pixels of the smaller drawing repeated scale times each way.
-Canvas Enlarged(const Canvas& small, int scale) {
+PixelCanvas Enlarged(const PixelCanvas& small, int scale) {
     if (scale == 1) return small;
-    Canvas big(small.Width() * scale, small.Height() * scale);
+    PixelCanvas big(small.Width() * scale, small.Height() * scale);
     for (int y = 0; y < big.Height(); ++y)
         for (int x = 0; x < big.Width(); ++x) big.Set(x, y, small.Get(x / scale, y / scale));
     return big;
 }
 
-Canvas DrawBody(const ActorKind& kind, const ActorPose& pose) {
-    Canvas body(kind.width / kind.scale, kind.height / kind.scale);
+PixelCanvas DrawBody(const ActorKind& kind, const ActorPose& pose) {
+    PixelCanvas body(kind.width / kind.scale, kind.height / kind.scale);
     kind.draw(body, pose, kind.palette);
     if (!kind.Flat()) body.Outline(kind.palette.outline);
     return body;
@@ -25,14 +25,14 @@ Canvas DrawBody(const ActorKind& kind, const ActorPose& pose) {
 
 // A creature's death made from its idle pose: a white flash, then it flattens into a puff of
 // dust that stays on the ground.
-Canvas CreatureDeath(const ActorKind& kind, const ActorPose& pose) {
-    const Canvas idle = DrawBody(kind, {ActorClip::Idle, 0, 4});
+PixelCanvas CreatureDeath(const ActorKind& kind, const ActorPose& pose) {
+    const PixelCanvas idle = DrawBody(kind, {ActorClip::Idle, 0, 4});
     static constexpr float squashX[] = {1.f, 1.15f, 1.3f, 1.45f, 1.5f};
     static constexpr float squashY[] = {1.f, 0.75f, 0.5f, 0.3f, 0.18f};
     static constexpr float flash[] = {0.7f, 0.35f, 0.15f, 0.f, 0.f};
     const int i = pose.frame < 5 ? pose.frame : 4;
     const float feet = FeetRow(idle) + 1.f;
-    Canvas out = idle.Transformed(0, idle.Width() / 2.f, feet, squashX[i], squashY[i]);
+    PixelCanvas out = idle.Transformed(0, idle.Width() / 2.f, feet, squashX[i], squashY[i]);
     out.Tint(Hex(0xffffff), flash[i]);
     if (i >= 2) {
         const Rgba dust = Hex(0xe8e4dc, 210);
@@ -45,7 +45,7 @@ Canvas CreatureDeath(const ActorKind& kind, const ActorPose& pose) {
     return out;
 }
 
-void AddShadow(Canvas& c, const ActorKind& kind) {
+void AddShadow(PixelCanvas& c, const ActorKind& kind) {
     const float y = static_cast<float>((kind.height / kind.scale - 2) * kind.scale);
     const float rx = kind.width * (kind.role == ActorRole::Resource && kind.width > 32 ? 0.15f : 0.3f);
     c.FillEllipse(kind.width / 2.f, y, rx, 1.6f * kind.scale, Shadow);
@@ -125,8 +125,8 @@ SheetWriter ActorArt::BuildSheet(const ActorKind& kind) {
         for (int f = 0; f < plan.frames; ++f) {
             const ActorPose pose{plan.clip, f, plan.frames};
             const bool madeDeath = plan.clip == ActorClip::Death && kind.role == ActorRole::Creature;
-            const Canvas body = madeDeath ? CreatureDeath(kind, pose) : DrawBody(kind, pose);
-            Canvas frame(kind.width, kind.height);
+            const PixelCanvas body = madeDeath ? CreatureDeath(kind, pose) : DrawBody(kind, pose);
+            PixelCanvas frame(kind.width, kind.height);
             if (!kind.Flat()) AddShadow(frame, kind);
             frame.Draw(Enlarged(body, kind.scale), 0, 0);
             const std::string name = std::string(plan.name) + "/" + std::to_string(f);

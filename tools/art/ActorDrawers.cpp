@@ -17,7 +17,7 @@ const Rgba Pink = Hex(0xf08aa0);
 int Round(float v) { return static_cast<int>(std::floor(v + 0.5f)); }
 
 // A two-by-two eye looking right: white with the pupil in its right column.
-void Eye(Canvas& c, int x, int y, Rgba pupil = Ink) {
+void Eye(PixelCanvas& c, int x, int y, Rgba pupil = Ink) {
     c.Set(x, y, White);
     c.Set(x, y + 1, White);
     c.Set(x + 1, y, pupil);
@@ -42,7 +42,7 @@ int Shake(const ActorPose& p) {
 }
 }  // namespace
 
-void ActorDrawers::Hero(Canvas& c, const ActorPose& pose, const ActorPalette& pal) {
+void ActorDrawers::Hero(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal) {
     // pal: body = tunic, light = skin, dark = trousers and boots, accent = hair.
     const int f = FeetRow(c);
     const int cx = c.Width() / 2 + (Striking(pose) ? 1 : 0);
@@ -101,7 +101,7 @@ void ActorDrawers::Hero(Canvas& c, const ActorPose& pose, const ActorPalette& pa
         for (int k = 0; k < 5; ++k) c.Set(cx + 2 + k, chest - 4 + k, White.WithAlpha(static_cast<std::uint8_t>(110 + 30 * k)));
 }
 
-void ActorDrawers::Slime(Canvas& c, const ActorPose& pose, const ActorPalette& pal) {
+void ActorDrawers::Slime(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal) {
     float rx = 6, ry = 4.5f, lift = 0;
     const float dx = static_cast<float>(Lunge(pose));
     switch (pose.clip) {
@@ -137,7 +137,7 @@ void ActorDrawers::Slime(Canvas& c, const ActorPose& pose, const ActorPalette& p
     }
 }
 
-void ActorDrawers::Hedgehog(Canvas& c, const ActorPose& pose, const ActorPalette& pal) {
+void ActorDrawers::Hedgehog(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal) {
     // pal: body = spines, light = spine tips, dark = feet, accent = face fur.
     const int f = FeetRow(c);
     int bob = 0, step = 0;
@@ -168,7 +168,7 @@ void ActorDrawers::Hedgehog(Canvas& c, const ActorPose& pose, const ActorPalette
     if (Striking(pose)) c.Set(Round(cx + 5), Round(cy + 2), Hex(0x8a2020));
 }
 
-void ActorDrawers::Bee(Canvas& c, const ActorPose& pose, const ActorPalette& pal) {
+void ActorDrawers::Bee(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal) {
     // pal: body = abdomen, light = its lit side, dark = head, accent = stripes.
     const int f = FeetRow(c);
     float bob = pose.frame >= 2 ? 1.f : 0.f, dy = 0;
@@ -194,7 +194,7 @@ void ActorDrawers::Bee(Canvas& c, const ActorPose& pose, const ActorPalette& pal
     c.Line(Round(cx + 4), Round(cy - 3), Round(cx + 6), Round(cy - 5), pal.dark);
 }
 
-void ActorDrawers::Hamster(Canvas& c, const ActorPose& pose, const ActorPalette& pal) {
+void ActorDrawers::Hamster(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal) {
     // pal: body = fur, light = belly, dark = feet and ears' inside, accent = cheeks.
     const int f = FeetRow(c);
     int bob = 0, step = 0;
@@ -222,7 +222,7 @@ void ActorDrawers::Hamster(Canvas& c, const ActorPose& pose, const ActorPalette&
     }
 }
 
-void ActorDrawers::Grasshopper(Canvas& c, const ActorPose& pose, const ActorPalette& pal) {
+void ActorDrawers::Grasshopper(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal) {
     // pal: body = green, light = belly, dark = legs, accent = eye.
     const int f = FeetRow(c);
     float lift = 0;
@@ -252,7 +252,7 @@ void ActorDrawers::Grasshopper(Canvas& c, const ActorPose& pose, const ActorPale
     c.Line(Round(cx + 6), Round(cy - 3), Round(cx + 9), Round(cy - 6 + twitch), pal.dark);
 }
 
-void ActorDrawers::Frog(Canvas& c, const ActorPose& pose, const ActorPalette& pal) {
+void ActorDrawers::Frog(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal) {
     // pal: body = skin, light = belly, dark = legs, accent = tongue.
     const int f = FeetRow(c);
     float lift = 0, ry = 3.6f;
@@ -278,7 +278,7 @@ void ActorDrawers::Frog(Canvas& c, const ActorPose& pose, const ActorPalette& pa
     }
 }
 
-void ActorDrawers::Spider(Canvas& c, const ActorPose& pose, const ActorPalette& pal) {
+void ActorDrawers::Spider(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal) {
     // pal: body = abdomen and legs, light = its marks, dark = unused, accent = eyes.
     const int f = FeetRow(c);
     const float rear = Striking(pose) ? 3.f : WindingUp(pose) ? 1.f : 0.f;
@@ -309,12 +309,12 @@ void ActorDrawers::Spider(Canvas& c, const ActorPose& pose, const ActorPalette& 
     if (Striking(pose)) { c.Set(Round(cx + 5), Round(cy + 2), White); c.Set(Round(cx + 4), Round(cy + 2), White); }
 }
 
-void ActorDrawers::Tree(Canvas& c, const ActorPose& pose, const ActorPalette& pal) {
+void ActorDrawers::Tree(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal) {
     // pal: body = leaves, light = lit leaves, dark = shaded leaves, accent = bark.
     const int f = FeetRow(c);
     const int cx = c.Width() / 2;
     constexpr int stumpHeight = 3;
-    Canvas tree(c.Width(), c.Height());
+    PixelCanvas tree(c.Width(), c.Height());
     const int sway = pose.clip == ActorClip::Idle ? Round(pose.Breath()) : Shake(pose);
     // Trunk with bark lines and roots.
     const int trunkTop = f - 16;
@@ -346,7 +346,7 @@ void ActorDrawers::Tree(Canvas& c, const ActorPose& pose, const ActorPalette& pa
     static constexpr float angles[] = {0, 0.35f, 0.8f, 1.25f, 1.57f};
     const float a = angles[pose.frame < 5 ? pose.frame : 4];
     const int breakRow = f - stumpHeight;
-    Canvas upper(c.Width(), c.Height());
+    PixelCanvas upper(c.Width(), c.Height());
     for (int y = 0; y <= breakRow; ++y)
         for (int x = 0; x < c.Width(); ++x) upper.Set(x, y, tree.Get(x, y));
     for (int y = breakRow + 1; y < c.Height(); ++y)
@@ -356,12 +356,12 @@ void ActorDrawers::Tree(Canvas& c, const ActorPose& pose, const ActorPalette& pa
     static constexpr float flatten[] = {1, 1, 0.9f, 0.75f, 0.62f};
     static constexpr int rest[] = {0, 0, 0, -2, -3};
     const int i = pose.frame < 5 ? pose.frame : 4;
-    const Canvas fallen = upper.Transformed(-a, cx + 3.f, breakRow + 1.f, 1, 1).Transformed(0, cx, breakRow + 1.f, 1, flatten[i]);
+    const PixelCanvas fallen = upper.Transformed(-a, cx + 3.f, breakRow + 1.f, 1, 1).Transformed(0, cx, breakRow + 1.f, 1, flatten[i]);
     c.Draw(fallen, 0, rest[i]);
     c.FillRect(cx - 3, breakRow + 1, 6, 1, pal.accent.Scaled(1.35f));  // the fresh cut
 }
 
-void ActorDrawers::Stone(Canvas& c, const ActorPose& pose, const ActorPalette& pal) {
+void ActorDrawers::Stone(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal) {
     // pal: body = rock, light, dark, accent = moss or crystal.
     const int f = FeetRow(c);
     const float cx = c.Width() / 2.f + Shake(pose);
@@ -389,7 +389,7 @@ void ActorDrawers::Stone(Canvas& c, const ActorPose& pose, const ActorPalette& p
         for (int i = 0; i < 3; ++i) c.Set(Round(cx) - 4 + i * 4 + pose.frame, f - 10 - pose.frame - i, pal.light);
 }
 
-void ActorDrawers::FishingSpot(Canvas& c, const ActorPose& pose, const ActorPalette& pal) {
+void ActorDrawers::FishingSpot(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal) {
     // pal: body = fish shadow, light = ripples, dark = the darker water of the spot, accent =
     // bubbles. Lies flat on the water.
     const float cx = c.Width() / 2.f, cy = FeetRow(c) - 4.f;
@@ -405,7 +405,7 @@ void ActorDrawers::FishingSpot(Canvas& c, const ActorPose& pose, const ActorPale
         float t = pose.Phase() + ring * 0.5f;
         if (t >= 1) t -= 1;
         const float r = 2.5f + 5.f * t;
-        Canvas rings(c.Width(), c.Height());
+        PixelCanvas rings(c.Width(), c.Height());
         rings.Ring(cx, cy, r, r - 1.2f, faded(pal.light, 240 * (1 - t * 0.5f)));
         c.Draw(rings.Transformed(0, cx, cy, 1, 0.5f), 0, 0);
     }
@@ -418,7 +418,7 @@ void ActorDrawers::FishingSpot(Canvas& c, const ActorPose& pose, const ActorPale
     }
 }
 
-void ActorDrawers::Stump(Canvas& c, const ActorPose& pose, const ActorPalette& pal) {
+void ActorDrawers::Stump(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal) {
     // pal: body = bark, light = cut wood, dark = rings, accent = moss.
     const int f = FeetRow(c);
     const float cx = c.Width() / 2.f + Shake(pose);
@@ -442,7 +442,7 @@ void ActorDrawers::Stump(Canvas& c, const ActorPose& pose, const ActorPalette& p
         for (int i = 0; i < pose.frame; ++i) c.FillEllipse(cx - 4 + i * 2.f, f - 1.f, 1.3f, 1.f, pal.body.Scaled(0.9f));
 }
 
-void ActorDrawers::Bush(Canvas& c, const ActorPose& pose, const ActorPalette& pal) {
+void ActorDrawers::Bush(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal) {
     // pal: body = leaves, light, dark, accent = berries.
     const int f = FeetRow(c);
     const float shrink = pose.clip == ActorClip::Death ? pose.frame * 0.18f : 0;
@@ -461,7 +461,7 @@ void ActorDrawers::Bush(Canvas& c, const ActorPose& pose, const ActorPalette& pa
         for (int i = 0; i < 3; ++i) c.Set(Round(cx) - 6 + i * 6, f - 10 - pose.frame + i % 2, pal.body);
 }
 
-void ActorDrawers::Teleport(Canvas& c, const ActorPose& pose, const ActorPalette& pal) {
+void ActorDrawers::Teleport(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal) {
     // pal: body = stone ring, light = its lit top, dark = its shade, accent = the portal's glow.
     const int f = FeetRow(c);
     const float cx = c.Width() / 2.f + Shake(pose), cy = f - 2.5f;
@@ -477,7 +477,7 @@ void ActorDrawers::Teleport(Canvas& c, const ActorPose& pose, const ActorPalette
     c.Set(Round(cx - 4), Round(cy - 1), pal.light.Scaled(1.2f));
 }
 
-void ActorDrawers::Healer(Canvas& c, const ActorPose& pose, const ActorPalette& pal) {
+void ActorDrawers::Healer(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal) {
     // pal: body = basin stone, light, dark, accent = the healing water.
     const int f = FeetRow(c);
     const float cx = c.Width() / 2.f + Shake(pose);

@@ -5,20 +5,20 @@
 
 namespace ActorDrawers {
 // Creatures: idle, walk and attack frames.
-void Hero(Canvas& c, const ActorPose& pose, const ActorPalette& pal);
-void Slime(Canvas& c, const ActorPose& pose, const ActorPalette& pal);
-void Hedgehog(Canvas& c, const ActorPose& pose, const ActorPalette& pal);
-void Bee(Canvas& c, const ActorPose& pose, const ActorPalette& pal);
-void Hamster(Canvas& c, const ActorPose& pose, const ActorPalette& pal);
-void Grasshopper(Canvas& c, const ActorPose& pose, const ActorPalette& pal);
-void Frog(Canvas& c, const ActorPose& pose, const ActorPalette& pal);
-void Spider(Canvas& c, const ActorPose& pose, const ActorPalette& pal);
+void Hero(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal);
+void Slime(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal);
+void Hedgehog(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal);
+void Bee(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal);
+void Hamster(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal);
+void Grasshopper(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal);
+void Frog(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal);
+void Spider(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal);
 // Resources: idle, hit and death frames.
-void Tree(Canvas& c, const ActorPose& pose, const ActorPalette& pal);
-void Stone(Canvas& c, const ActorPose& pose, const ActorPalette& pal);
-void FishingSpot(Canvas& c, const ActorPose& pose, const ActorPalette& pal);
-void Stump(Canvas& c, const ActorPose& pose, const ActorPalette& pal);
-void Bush(Canvas& c, const ActorPose& pose, const ActorPalette& pal);
-void Teleport(Canvas& c, const ActorPose& pose, const ActorPalette& pal);
-void Healer(Canvas& c, const ActorPose& pose, const ActorPalette& pal);
+void Tree(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal);
+void Stone(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal);
+void FishingSpot(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal);
+void Stump(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal);
+void Bush(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal);
+void Teleport(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal);
+void Healer(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal);
 }  // namespace ActorDrawers

@@ -4,7 +4,7 @@
 // feet on row Height() - 3 (the sheet adds the outline and the ground shadow).
 
 #include "tools/art/ArtMath.h"
-#include "tools/art/Canvas.h"
+#include "tools/art/PixelCanvas.h"
 #include "tools/art/Rgba.h"
 
 enum class ActorClip { Idle, Walk, Attack, Death, Hit };
@@ -32,7 +32,7 @@ struct ActorPalette {
 };
 
 // Paints one frame of a kind.
-using ActorDrawer = void (*)(Canvas&, const ActorPose&, const ActorPalette&);
+using ActorDrawer = void (*)(PixelCanvas&, const ActorPose&, const ActorPalette&);
 
 // The feet's row of a canvas.
-inline int FeetRow(const Canvas& c) { return c.Height() - 3; }
+inline int FeetRow(const PixelCanvas& c) { return c.Height() - 3; }

@@ -14,9 +14,9 @@ const Rgba Outline = Hex(0x1c1a2a);
 const Vector2 Centre{0.5f, 0.5f};
 
 // One frame of the explosion: a fireball of puffs that grows, then cools into smoke.
-Canvas Explosion(int frame) {
+PixelCanvas Explosion(int frame) {
     constexpr int S = FxArt::CellSize;
-    Canvas c(S, S);
+    PixelCanvas c(S, S);
     const float cx = S / 2.f, cy = S / 2.f;
     static constexpr float radius[] = {4, 8, 11, 12.5f, 13.5f, 14};
     const float r = radius[frame];
@@ -47,8 +47,8 @@ Canvas Explosion(int frame) {
     return c;
 }
 
-Canvas HitSpark(int frame) {
-    Canvas c(16, 16);
+PixelCanvas HitSpark(int frame) {
+    PixelCanvas c(16, 16);
     static constexpr float len[] = {3, 6, 7, 5};
     const Rgba col = frame < 2 ? White : Hex(0xffe07a);
     for (int i = 0; i < 8; ++i) {
@@ -62,8 +62,8 @@ Canvas HitSpark(int frame) {
     return c;
 }
 
-Canvas Sparkle(int frame) {
-    Canvas c(16, 16);
+PixelCanvas Sparkle(int frame) {
+    PixelCanvas c(16, 16);
     static constexpr int arm[] = {2, 4, 6, 3};
     const Rgba gold = Hex(0xfff0a0);
     for (int k = -arm[frame]; k <= arm[frame]; ++k) {
@@ -76,8 +76,8 @@ Canvas Sparkle(int frame) {
     return c;
 }
 
-Canvas LandTarget() {
-    Canvas c(32, 32);
+PixelCanvas LandTarget() {
+    PixelCanvas c(32, 32);
     c.FillEllipse(16, 16, 15.5f, 15.5f, Hex(0xe03a2a, 60));
     c.Ring(16, 16, 16, 14.5f, Hex(0xff4a3a, 230));
     c.Ring(16, 16, 10, 9, Hex(0xff4a3a, 140));
@@ -90,14 +90,14 @@ Canvas LandTarget() {
     return c;
 }
 
-Canvas TeamMarker() {
-    Canvas ring(16, 16);
+PixelCanvas TeamMarker() {
+    PixelCanvas ring(16, 16);
     ring.Ring(8, 8, 7.5f, 5.5f, White.WithAlpha(220));
     return ring.Transformed(0, 8, 8, 1, 0.5f);
 }
 
-Canvas Arrow() {
-    Canvas c(16, 5);
+PixelCanvas Arrow() {
+    PixelCanvas c(16, 5);
     c.Line(2, 2, 12, 2, Hex(0x9a6438));
     c.Line(12, 0, 15, 2, Hex(0xc8d0dc));
     c.Line(12, 4, 15, 2, Hex(0xc8d0dc));
@@ -110,15 +110,15 @@ Canvas Arrow() {
     return c;
 }
 
-Canvas Ball(Rgba light, Rgba base, Rgba dark) {
-    Canvas c(8, 8);
+PixelCanvas Ball(Rgba light, Rgba base, Rgba dark) {
+    PixelCanvas c(8, 8);
     c.ShadeEllipse(4, 4, 3, 3, light, base, dark);
     c.Outline(Outline);
     return c;
 }
 
-Canvas Needle() {
-    Canvas c(10, 3);
+PixelCanvas Needle() {
+    PixelCanvas c(10, 3);
     c.Line(0, 1, 8, 1, Hex(0x7a5a42));
     c.Set(9, 1, Hex(0xe8d8c0));
     c.Set(1, 0, Hex(0x4a3428));
@@ -126,8 +126,8 @@ Canvas Needle() {
     return c;
 }
 
-Canvas Web() {
-    Canvas c(12, 12);
+PixelCanvas Web() {
+    PixelCanvas c(12, 12);
     const Rgba silk = Hex(0xf0f0f8, 220);
     for (int i = 0; i < 4; ++i) {
         const float a = i * Pi / 4;
@@ -139,8 +139,8 @@ Canvas Web() {
     return c;
 }
 
-Canvas Fireball() {
-    Canvas c(12, 8);
+PixelCanvas Fireball() {
+    PixelCanvas c(12, 8);
     c.FillEllipse(3, 4, 3, 1.5f, Hex(0xf07a1a, 150));  // trail
     c.ShadeEllipse(8, 4, 3.5f, 3.5f, Hex(0xfff6c0), Hex(0xffc83a), Hex(0xf07a1a));
     return c;

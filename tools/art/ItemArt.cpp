@@ -9,7 +9,7 @@ const Rgba Steel = Hex(0xc8d0dc), SteelLight = Hex(0xf4f8ff), SteelDark = Hex(0x
 const Rgba Wood = Hex(0x9a6438), WoodLight = Hex(0xc88a52), WoodDark = Hex(0x6a4224);
 const Rgba Gold = Hex(0xf4c430), GoldLight = Hex(0xfff0a0), GoldDark = Hex(0xb8862a);
 
-void Log(Canvas& c) {
+void Log(PixelCanvas& c) {
     c.FillRect(2, 5, 11, 7, Wood);
     c.FillRect(2, 5, 11, 2, WoodLight);
     c.FillRect(2, 10, 11, 2, WoodDark);
@@ -21,13 +21,13 @@ void Log(Canvas& c) {
     c.Set(7, 3, Hex(0x7cc850));
 }
 
-void Rock(Canvas& c) {
+void Rock(PixelCanvas& c) {
     c.ShadeEllipse(7.5f, 9, 5.5f, 4.5f, Hex(0xd8d8e0), Hex(0x9a9aa4), Hex(0x64646e));
     c.ShadeEllipse(11, 11, 3, 2.5f, Hex(0xc8c8d0), Hex(0x8a8a94), Hex(0x5a5a64));
     c.Line(6, 7, 8, 10, Hex(0x64646e));
 }
 
-void Gel(Canvas& c) {
+void Gel(PixelCanvas& c) {
     // A wobbling drop of slime.
     c.ShadeEllipse(8, 10, 5, 4, Hex(0xb8f8a0, 235), Hex(0x5cc84a, 235), Hex(0x34903a, 235));
     c.FillEllipse(8, 6, 2.5f, 2.5f, Hex(0x5cc84a, 235));
@@ -36,7 +36,7 @@ void Gel(Canvas& c) {
     c.Set(6, 9, White);
 }
 
-void Fish(Canvas& c) {
+void Fish(PixelCanvas& c) {
     c.ShadeEllipse(7, 8, 5, 3.2f, Hex(0xb8e0a0), Hex(0x6aa85a), Hex(0x3e7040));
     c.FillRect(7, 10, 4, 1, Hex(0xe8f4d8));
     for (int k = 0; k < 3; ++k) c.Line(12, 8, 14, 5 + k * 3, Hex(0x4e8a4a));  // tail
@@ -47,7 +47,7 @@ void Fish(Canvas& c) {
     c.Set(2, 9, Hex(0x3e7040));
 }
 
-void Honey(Canvas& c) {
+void Honey(PixelCanvas& c) {
     // A pot of honey with a drip.
     c.ShadeEllipse(8, 10, 5, 4.5f, Hex(0xe8b070), Hex(0xc08040), Hex(0x8a5424));
     c.FillRect(4, 4, 8, 3, Hex(0xf4c430));
@@ -57,7 +57,7 @@ void Honey(Canvas& c) {
     c.FillRect(8, 9, 3, 2, Hex(0xfbe8c8));  // label
 }
 
-void Sword(Canvas& c) {
+void Sword(PixelCanvas& c) {
     // Blade up to the upper right, lit edge on the upper side.
     for (int k = 0; k < 8; ++k) {
         c.Set(5 + k, 10 - k, Steel);
@@ -71,7 +71,7 @@ void Sword(Canvas& c) {
     c.Set(1, 14, Gold);
 }
 
-void Pistol(Canvas& c) {
+void Pistol(PixelCanvas& c) {
     const Rgba body = Hex(0x5a6070), dark = Hex(0x3a3e4a), light = Hex(0x8a92a4);
     c.FillRect(2, 5, 11, 4, body);
     c.FillRect(2, 5, 11, 1, light);
@@ -83,7 +83,7 @@ void Pistol(Canvas& c) {
     c.Set(4, 4, dark);  // sight
 }
 
-void Axe(Canvas& c) {
+void Axe(PixelCanvas& c) {
     c.Line(3, 14, 10, 3, WoodDark);
     c.Line(4, 14, 11, 3, Wood);
     // A curved blade on one side of the haft, its edge lit.
@@ -95,7 +95,7 @@ void Axe(Canvas& c) {
     c.FillRect(9, 2, 2, 4, SteelDark);  // the back of the head
 }
 
-void Helmet(Canvas& c) {
+void Helmet(PixelCanvas& c) {
     c.ShadeEllipse(8, 9, 6, 6, SteelLight, Steel, SteelDark);
     c.ClearRect(1, 10, 15, 6);
     c.FillRect(2, 10, 12, 2, SteelDark);
@@ -104,7 +104,7 @@ void Helmet(Canvas& c) {
     c.Set(9, 2, Hex(0xf07a5a));
 }
 
-void Chest(Canvas& c) {
+void Chest(PixelCanvas& c) {
     c.FillRect(3, 3, 10, 10, Steel);
     c.FillRect(3, 3, 3, 10, SteelLight);
     c.FillRect(11, 3, 2, 10, SteelDark);
@@ -116,7 +116,7 @@ void Chest(Canvas& c) {
     c.Set(8, 12, Gold);
 }
 
-void Boots(Canvas& c) {
+void Boots(PixelCanvas& c) {
     const Rgba leather = Hex(0x8a5a34), light = Hex(0xb47a48), dark = Hex(0x5a3a20);
     for (int b = 0; b < 2; ++b) {
         const int x = 2 + b * 6;
@@ -128,7 +128,7 @@ void Boots(Canvas& c) {
     }
 }
 
-void Gem(Canvas& c) {
+void Gem(PixelCanvas& c) {
     // A cut gem: crown facets lit, pavilion shaded.
     const Rgba base = Hex(0x3ad0e8), light = Hex(0xb4f4ff), dark = Hex(0x1a7a9a), deep = Hex(0x125a7a);
     for (int y = 3; y <= 6; ++y)
@@ -142,14 +142,14 @@ void Gem(Canvas& c) {
     c.Set(6, 4, White);
 }
 
-void Coin(Canvas& c) {
+void Coin(PixelCanvas& c) {
     c.ShadeEllipse(8, 8, 6, 6, GoldLight, Gold, GoldDark);
     c.Ring(8, 8, 4.2f, 3.2f, GoldDark);
     c.FillRect(7, 6, 2, 4, GoldDark);
     c.Set(6, 5, White);
 }
 
-void Bow(Canvas& c) {
+void Bow(PixelCanvas& c) {
     for (int y = 2; y <= 13; ++y) {
         const int dy = y - 8;
         const int x = 9 - (dy * dy) / 8;
@@ -159,14 +159,14 @@ void Bow(Canvas& c) {
     c.Line(9, 2, 9, 13, Hex(0xe8e4dc));  // string
 }
 
-void Staff(Canvas& c) {
+void Staff(PixelCanvas& c) {
     c.Line(3, 14, 10, 5, WoodDark);
     c.Line(4, 14, 11, 5, Wood);
     c.ShadeEllipse(11.5f, 4, 2.8f, 2.8f, Hex(0xf0b0ff), Hex(0xb04ae0), Hex(0x6a2a9a));
     c.Set(11, 3, White);
 }
 
-void Spear(Canvas& c) {
+void Spear(PixelCanvas& c) {
     c.Line(2, 14, 10, 6, WoodDark);
     c.Line(3, 14, 11, 6, Wood);
     c.FillRect(11, 3, 2, 3, Steel);
@@ -186,10 +186,10 @@ const std::vector<ItemIcon>& ItemArt::Icons() {
     return icons;
 }
 
-Canvas ItemArt::Draw(const std::string& name) {
+PixelCanvas ItemArt::Draw(const std::string& name) {
     for (const auto& icon : Icons()) {
         if (icon.name != name) continue;
-        Canvas c(IconSize, IconSize);
+        PixelCanvas c(IconSize, IconSize);
         icon.draw(c);
         c.Outline(Outline);
         return c;

@@ -8,18 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "tools/art/Canvas.h"
+#include "tools/art/PixelCanvas.h"
 #include "tools/art/SheetWriter.h"
 
 struct ItemIcon {
     std::string name;
-    void (*draw)(Canvas&);
+    void (*draw)(PixelCanvas&);
 };
 
 namespace ItemArt {
 inline constexpr int IconSize = 16;
 const std::vector<ItemIcon>& Icons();
 // The icon with that name, outlined, on a 16 x 16 canvas; throws std::out_of_range for none.
-Canvas Draw(const std::string& name);
+PixelCanvas Draw(const std::string& name);
 SheetWriter BuildSheet();
 }  // namespace ItemArt

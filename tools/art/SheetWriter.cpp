@@ -10,7 +10,7 @@ SheetWriter::SheetWriter(std::string name, int cellWidth, int cellHeight, int co
     if (cellWidth <= 0 || cellHeight <= 0 || columns <= 0) throw std::invalid_argument("sheet " + _name + ": bad grid");
 }
 
-void SheetWriter::Add(const std::string& spriteName, const Canvas& picture, Vector2 pivot,
+void SheetWriter::Add(const std::string& spriteName, const PixelCanvas& picture, Vector2 pivot,
                       std::optional<std::array<int, 4>> border) {
     if (picture.Width() > _cellWidth || picture.Height() > _cellHeight)
         throw std::invalid_argument("sheet " + _name + ": sprite " + spriteName + " is larger than a cell");
@@ -36,11 +36,11 @@ const SheetWriter::Entry* SheetWriter::Find(const std::string& spriteName) const
     return nullptr;
 }
 
-Canvas SheetWriter::Compose() const {
-    Canvas sheet(_columns * _cellWidth, std::max(1, Rows()) * _cellHeight);
+PixelCanvas SheetWriter::Compose() const {
+    PixelCanvas sheet(_columns * _cellWidth, std::max(1, Rows()) * _cellHeight);
     for (int i = 0; i < SpriteCount(); ++i) {
         const RectInt cell = CellRect(i);
-        const Canvas& p = _sprites[static_cast<std::size_t>(i)].picture;
+        const PixelCanvas& p = _sprites[static_cast<std::size_t>(i)].picture;
         // Copy, not blend: a sprite's own translucent pixels must reach the file unchanged.
         for (int y = 0; y < p.Height(); ++y)
             for (int x = 0; x < p.Width(); ++x) sheet.Set(cell.x + x, cell.y + y, p.Get(x, y));
@@ -118,7 +118,7 @@ nlohmann::ordered_json SheetWriter::TilesetJson() const {
 
 std::vector<std::filesystem::path> SheetWriter::Write(const std::filesystem::path& folder, bool withTileset) const {
     std::filesystem::create_directories(folder);
-    const Canvas sheet = Compose();
+    const PixelCanvas sheet = Compose();
     std::vector<std::filesystem::path> files{folder / (_name + ".png"), folder / (_name + ".json")};
     Texture(_name, sheet.Width(), sheet.Height(), sheet.Pixels()).SavePng(files[0]);
     Files::WriteAtomic(files[1], IndexJson().dump(1) + "\n");

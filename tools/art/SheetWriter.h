@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "tools/art/Canvas.h"
+#include "tools/art/PixelCanvas.h"
 
 struct SheetClipEvent {
     float time = 0;  // seconds from the clip's start
@@ -41,7 +41,7 @@ public:
     // pivot is 0..1 from the picture's bottom-left; border (left, bottom, right, top, pixels)
     // marks a nine-slice picture. Throws std::invalid_argument for a picture larger than a cell
     // or a name already used.
-    void Add(const std::string& spriteName, const Canvas& picture, Vector2 pivot,
+    void Add(const std::string& spriteName, const PixelCanvas& picture, Vector2 pivot,
              std::optional<std::array<int, 4>> border = std::nullopt);
     // Throws std::invalid_argument when a frame names no sprite of this sheet or a clip name repeats.
     void AddClip(SheetClip clip);
@@ -50,7 +50,7 @@ public:
     int Columns() const { return _columns; }
     int Rows() const { return (SpriteCount() + _columns - 1) / _columns; }
 
-    Canvas Compose() const;
+    PixelCanvas Compose() const;
     nlohmann::ordered_json IndexJson() const;
     nlohmann::ordered_json TilesetJson() const;
 
@@ -60,7 +60,7 @@ public:
 private:
     struct Entry {
         std::string name;
-        Canvas picture;
+        PixelCanvas picture;
         Vector2 pivot;
         std::optional<std::array<int, 4>> border;
     };

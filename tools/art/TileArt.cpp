@@ -7,10 +7,10 @@ namespace {
 constexpr int S = TileArt::TileSize;
 
 // Tiles repeat side by side, so details that cross an edge come back on the other side.
-void SetWrapped(Canvas& c, int x, int y, Rgba color) { c.Set((x % S + S) % S, (y % S + S) % S, color); }
+void SetWrapped(PixelCanvas& c, int x, int y, Rgba color) { c.Set((x % S + S) % S, (y % S + S) % S, color); }
 
-Canvas Ground(const ZoneStyle& st, int variant) {
-    Canvas c(S, S);
+PixelCanvas Ground(const ZoneStyle& st, int variant) {
+    PixelCanvas c(S, S);
     RandomSource rng(ArtSeed::Of(st.sheet + "/ground", static_cast<std::uint64_t>(variant)));
     c.FillRect(0, 0, S, S, st.ground);
     // Soft mottling: a few darker and lighter pixels so a large field does not look flat.
@@ -91,8 +91,8 @@ Canvas Ground(const ZoneStyle& st, int variant) {
 }
 
 // Water with wave crests; the crests sit on a pattern that repeats every tile.
-Canvas Water(const ZoneStyle& st, Rgba base, std::uint64_t salt) {
-    Canvas c(S, S);
+PixelCanvas Water(const ZoneStyle& st, Rgba base, std::uint64_t salt) {
+    PixelCanvas c(S, S);
     c.FillRect(0, 0, S, S, base);
     RandomSource rng(ArtSeed::Of(st.sheet + "/water", salt));
     for (int i = 0; i < 10; ++i) SetWrapped(c, rng.Range(0, S), rng.Range(0, S), base.Mixed(st.waterDark, 0.5f));
@@ -108,8 +108,8 @@ Canvas Water(const ZoneStyle& st, Rgba base, std::uint64_t salt) {
     return c;
 }
 
-Canvas Pond(const ZoneStyle& st) {
-    Canvas c = Water(st, st.pond, 7);
+PixelCanvas Pond(const ZoneStyle& st) {
+    PixelCanvas c = Water(st, st.pond, 7);
     // A floating leaf (or shard) so that ponds read as still water.
     const Rgba pad = st.detail == GroundDetail::Circuit ? st.speck : st.groundLight;
     c.FillEllipse(10.5f, 9.5f, 3, 2, pad.Scaled(0.85f));
@@ -119,8 +119,8 @@ Canvas Pond(const ZoneStyle& st) {
 }
 
 // Half water: the lower part of a cell, over the ground face that hangs under the land.
-Canvas HalfWater(const ZoneStyle& st) {
-    Canvas c(S, S);
+PixelCanvas HalfWater(const ZoneStyle& st) {
+    PixelCanvas c(S, S);
     for (int y = 9; y < S; ++y)
         for (int x = 0; x < S; ++x) c.Set(x, y, (y == 9 ? st.waterLight : st.water).WithAlpha(y == 9 ? 235 : 215));
     for (int x = 1; x < S; x += 5) c.Set(x, 10, st.waterLight.WithAlpha(200));
@@ -131,8 +131,8 @@ enum Side { Left = 1, Right = 2, Top = 4, Bottom = 8 };
 
 // A border piece lies over a land cell on the side that meets no land: a dark edge and a lit
 // or shaded lip inside it, so the land reads as raised over the water.
-Canvas Border(const ZoneStyle& st, int sides) {
-    Canvas c(S, S);
+PixelCanvas Border(const ZoneStyle& st, int sides) {
+    PixelCanvas c(S, S);
     for (int k = 0; k < S; ++k) {
         if (sides == Left) { c.Set(0, k, st.edge); c.Set(1, k, st.groundLight); }
         if (sides == Right) { c.Set(S - 1, k, st.edge); c.Set(S - 2, k, st.groundDark); }
@@ -147,8 +147,8 @@ Canvas Border(const ZoneStyle& st, int sides) {
 }
 
 // The ground face under the land's open lower side; left/right ends round the corners off.
-Canvas EndGround(const ZoneStyle& st, bool roundLeft, bool roundRight) {
-    Canvas c(S, S);
+PixelCanvas EndGround(const ZoneStyle& st, bool roundLeft, bool roundRight) {
+    PixelCanvas c(S, S);
     constexpr int faceHeight = 11;
     for (int y = 0; y < faceHeight; ++y)
         for (int x = 0; x < S; ++x) {
@@ -173,8 +173,8 @@ Canvas EndGround(const ZoneStyle& st, bool roundLeft, bool roundRight) {
     return c;
 }
 
-Canvas Wall(const ZoneStyle& st) {
-    Canvas c(S, S);
+PixelCanvas Wall(const ZoneStyle& st) {
+    PixelCanvas c(S, S);
     c.FillRect(0, 0, S, S, st.wall);
     const Rgba mortar = st.wall.Scaled(0.6f), lit = st.wall.Scaled(1.2f);
     for (int row = 0; row < 4; ++row) {
@@ -185,8 +185,8 @@ Canvas Wall(const ZoneStyle& st) {
     return c;
 }
 
-Canvas Path(const ZoneStyle& st) {
-    Canvas c(S, S);
+PixelCanvas Path(const ZoneStyle& st) {
+    PixelCanvas c(S, S);
     c.FillRect(0, 0, S, S, st.path);
     RandomSource rng(ArtSeed::Of(st.sheet + "/path"));
     for (int i = 0; i < 7; ++i) {
@@ -198,8 +198,8 @@ Canvas Path(const ZoneStyle& st) {
     return c;
 }
 
-Canvas Bridge(const ZoneStyle& st) {
-    Canvas c(S, S);
+PixelCanvas Bridge(const ZoneStyle& st) {
+    PixelCanvas c(S, S);
     for (int y = 0; y < S; ++y)
         for (int x = 0; x < S; ++x) {
             Rgba col = st.bridge;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/art/Canvas.h"
+#include "tools/art/PixelCanvas.h"
 #include "tools/art/SheetWriter.h"
 
 enum class GroundDetail { Tufts, Reeds, Leaves, Snow, Cracks, Circuit, Flowers };

@@ -17,8 +17,8 @@ struct BoxColours {
 };
 
 // A box with clipped corners, a lit top edge and a shaded bottom edge inside its outline.
-Canvas Box(int w, int h, const BoxColours& col, int lip = 2) {
-    Canvas c(w, h);
+PixelCanvas Box(int w, int h, const BoxColours& col, int lip = 2) {
+    PixelCanvas c(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const bool edgeX = x == 0 || x == w - 1, edgeY = y == 0 || y == h - 1;
@@ -39,15 +39,15 @@ const BoxColours Green{Hex(0x5ab04a), Hex(0x8ad46a), Hex(0x3a8a3a), Outline};
 const BoxColours GreenPressed{Hex(0x4a9a3e), Hex(0x3a8a3a), Hex(0x4a9a3e), Outline};
 const BoxColours Slot{Hex(0xd8c8a8), Hex(0xc0ae8a), Hex(0xe8dcc0), Hex(0x8a7658)};
 
-Canvas PressedButton() {
+PixelCanvas PressedButton() {
     // The pressed face sits one pixel lower, its lit edge gone.
-    Canvas c(24, 16);
+    PixelCanvas c(24, 16);
     c.Draw(Box(24, 15, GreenPressed, 1), 0, 1);
     return c;
 }
 
-Canvas Pill(int w, int h, Rgba fill, Rgba light, float knobX) {
-    Canvas c(w, h);
+PixelCanvas Pill(int w, int h, Rgba fill, Rgba light, float knobX) {
+    PixelCanvas c(w, h);
     const float r = h / 2.f;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -57,23 +57,23 @@ Canvas Pill(int w, int h, Rgba fill, Rgba light, float knobX) {
             const float dy = y + 0.5f - r;
             if (dx * dx + dy * dy <= (r - 0.5f) * (r - 0.5f)) c.Set(x, y, y < h / 3 ? light : fill);
         }
-    Canvas out(w + 2, h + 2);
+    PixelCanvas out(w + 2, h + 2);
     out.Draw(c, 1, 1);
     out.ShadeEllipse(knobX + 1, r + 1, r - 2, r - 2, White, Hex(0xf2e8d0), Hex(0xc8b898));
     out.Outline(Outline);
     return out;
 }
 
-Canvas Round(int size, Rgba fill, Rgba rim) {
-    Canvas c(size, size);
+PixelCanvas Round(int size, Rgba fill, Rgba rim) {
+    PixelCanvas c(size, size);
     const float r = size / 2.f;
     c.FillEllipse(r, r, r - 1.5f, r - 1.5f, fill);
     c.Ring(r, r, r, r - 1.5f, rim);
     return c;
 }
 
-Canvas Heart() {
-    Canvas c(16, 16);
+PixelCanvas Heart() {
+    PixelCanvas c(16, 16);
     const Rgba red = Hex(0xe8384a), light = Hex(0xff8a9a), dark = Hex(0xa81e34);
     c.FillEllipse(5, 6, 3.5f, 3.5f, red);
     c.FillEllipse(11, 6, 3.5f, 3.5f, red);
@@ -88,8 +88,8 @@ Canvas Heart() {
     return c;
 }
 
-Canvas Close() {
-    Canvas c(16, 16);
+PixelCanvas Close() {
+    PixelCanvas c(16, 16);
     const Rgba red = Hex(0xe8384a);
     for (int k = 3; k <= 12; ++k) {
         c.FillRect(k - 1, k - 1, 3, 2, red);
@@ -100,8 +100,8 @@ Canvas Close() {
     return c;
 }
 
-Canvas Gear() {
-    Canvas c(16, 16);
+PixelCanvas Gear() {
+    PixelCanvas c(16, 16);
     const Rgba steel = Hex(0xc8d0dc), dark = Hex(0x7a8494), light = Hex(0xf4f8ff);
     for (int i = 0; i < 8; ++i) {
         const float a = i * Pi / 4;
@@ -114,8 +114,8 @@ Canvas Gear() {
     return c;
 }
 
-Canvas ArrowIcon() {
-    Canvas c(16, 16);
+PixelCanvas ArrowIcon() {
+    PixelCanvas c(16, 16);
     const Rgba fill = Hex(0xf2e8d0);
     c.FillRect(2, 6, 7, 4, fill);
     for (int k = 0; k < 6; ++k) c.FillRect(8 + k, 2 + k, 1, 12 - 2 * k, fill);
@@ -124,12 +124,12 @@ Canvas ArrowIcon() {
     return c;
 }
 
-Canvas BarFrame() {
+PixelCanvas BarFrame() {
     return Box(24, 6, {Hex(0x2a2438), Hex(0x2a2438), Hex(0x3a3448), Outline}, 0);
 }
 
-Canvas BarFill() {
-    Canvas c(24, 6);
+PixelCanvas BarFill() {
+    PixelCanvas c(24, 6);
     for (int x = 1; x < 23; ++x) {
         c.Set(x, 1, White);
         c.Set(x, 2, Hex(0xe8e8e8));
@@ -151,7 +151,7 @@ SheetWriter UiArt::BuildSheet() {
     sheet.Add("sliderTrack", Box(24, 8, {Hex(0x3a3448), Hex(0x2a2438), Hex(0x4a4458), Outline}, 1), Centre, Border{4, 3, 4, 3});
     sheet.Add("sliderFill", Box(24, 8, Green, 1), Centre, Border{4, 3, 4, 3});
     {
-        Canvas knob(14, 14);
+        PixelCanvas knob(14, 14);
         knob.ShadeEllipse(7, 7, 6, 6, White, Hex(0xf2e8d0), Hex(0xc8b898));
         knob.Outline(Outline);
         sheet.Add("sliderKnob", knob, Centre);
@@ -169,7 +169,7 @@ SheetWriter UiArt::BuildSheet() {
     sheet.Add("healthBarFrame", BarFrame(), Centre, Border{3, 2, 3, 2});
     sheet.Add("healthBarFill", BarFill(), Centre, Border{3, 2, 3, 2});
     {
-        Canvas white(1, 1);
+        PixelCanvas white(1, 1);
         white.Set(0, 0, White);
         sheet.Add("white", white, Centre);
     }

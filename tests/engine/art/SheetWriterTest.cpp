@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 namespace {
-Canvas Filled(int w, int h, Rgba c) {
-    Canvas out(w, h);
+PixelCanvas Filled(int w, int h, Rgba c) {
+    PixelCanvas out(w, h);
     out.FillRect(0, 0, w, h, c);
     return out;
 }
@@ -19,7 +19,7 @@ TEST(SheetWriterTest, PlacesPicturesOnTheGridAndIndexesThem) {
     sheet.Add("c", Filled(8, 8, Hex(0x0000ff)), {0, 1});
     sheet.AddClip({"run", 10, true, {"a", "c"}, {{0.1f, "Event", "Step"}}});
 
-    const Canvas picture = sheet.Compose();
+    const PixelCanvas picture = sheet.Compose();
     EXPECT_EQ(picture.Width(), 16);
     EXPECT_EQ(picture.Height(), 16);  // two rows: the third picture wraps
     EXPECT_EQ(picture.Get(0, 8), Hex(0x0000ff));

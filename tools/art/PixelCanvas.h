@@ -8,9 +8,9 @@
 
 #include "tools/art/Rgba.h"
 
-class Canvas {
+class PixelCanvas {
 public:
-    Canvas(int width, int height);
+    PixelCanvas(int width, int height);
 
     int Width() const { return _width; }
     int Height() const { return _height; }
@@ -38,13 +38,13 @@ public:
     // Mixes every painted pixel toward c by amount (0..1), keeping its alpha.
     void Tint(Rgba c, float amount);
     // Paints the other canvas over this one with its top-left at (dx, dy).
-    void Draw(const Canvas& other, int dx, int dy);
+    void Draw(const PixelCanvas& other, int dx, int dy);
 
     // A copy mirrored left to right.
-    Canvas Mirrored() const;
+    PixelCanvas Mirrored() const;
     // A copy turned by angle (radians, counter-clockwise on screen) and scaled about the pivot
     // (pixels), sampled nearest so that the pixels stay crisp.
-    Canvas Transformed(float angle, float pivotX, float pivotY, float scaleX, float scaleY) const;
+    PixelCanvas Transformed(float angle, float pivotX, float pivotY, float scaleX, float scaleY) const;
 
     // Pixels with some opacity.
     int OpaqueCount() const;

@@ -1,4 +1,4 @@
-#include "tools/art/Canvas.h"
+#include "tools/art/PixelCanvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,21 +7,21 @@
 
 #include "tools/art/ArtMath.h"
 
-Canvas::Canvas(int width, int height) : _width(width), _height(height) {
+PixelCanvas::PixelCanvas(int width, int height) : _width(width), _height(height) {
     if (width <= 0 || height <= 0) throw std::invalid_argument("canvas needs a positive size");
     _pixels.assign(static_cast<std::size_t>(width) * height, 0);
 }
 
-Rgba Canvas::Get(int x, int y) const {
+Rgba PixelCanvas::Get(int x, int y) const {
     if (!Inside(x, y)) return {};
     return Rgba::FromPacked(_pixels[static_cast<std::size_t>(y) * _width + x]);
 }
 
-void Canvas::Set(int x, int y, Rgba c) {
+void PixelCanvas::Set(int x, int y, Rgba c) {
     if (Inside(x, y)) _pixels[static_cast<std::size_t>(y) * _width + x] = c.Packed();
 }
 
-void Canvas::Blend(int x, int y, Rgba c) {
+void PixelCanvas::Blend(int x, int y, Rgba c) {
     if (!Inside(x, y) || c.a == 0) return;
     const Rgba under = Get(x, y);
     if (c.a == 255 || under.a == 0) {
@@ -38,17 +38,17 @@ void Canvas::Blend(int x, int y, Rgba c) {
     Set(x, y, {mix(c.r, under.r), mix(c.g, under.g), mix(c.b, under.b), static_cast<std::uint8_t>(oa * 255 + 0.5f)});
 }
 
-void Canvas::FillRect(int x, int y, int w, int h, Rgba c) {
+void PixelCanvas::FillRect(int x, int y, int w, int h, Rgba c) {
     for (int j = y; j < y + h; ++j)
         for (int i = x; i < x + w; ++i) Blend(i, j, c);
 }
 
-void Canvas::ClearRect(int x, int y, int w, int h) {
+void PixelCanvas::ClearRect(int x, int y, int w, int h) {
     for (int j = y; j < y + h; ++j)
         for (int i = x; i < x + w; ++i) Set(i, j, {});
 }
 
-void Canvas::Line(int x0, int y0, int x1, int y1, Rgba c) {
+void PixelCanvas::Line(int x0, int y0, int x1, int y1, Rgba c) {
     const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
     const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
     int err = dx + dy;
@@ -61,7 +61,7 @@ void Canvas::Line(int x0, int y0, int x1, int y1, Rgba c) {
     }
 }
 
-void Canvas::FillEllipse(float cx, float cy, float rx, float ry, Rgba c) {
+void PixelCanvas::FillEllipse(float cx, float cy, float rx, float ry, Rgba c) {
     if (rx <= 0 || ry <= 0) return;
     for (int y = static_cast<int>(std::floor(cy - ry)); y <= static_cast<int>(std::ceil(cy + ry)); ++y)
         for (int x = static_cast<int>(std::floor(cx - rx)); x <= static_cast<int>(std::ceil(cx + rx)); ++x) {
@@ -70,7 +70,7 @@ void Canvas::FillEllipse(float cx, float cy, float rx, float ry, Rgba c) {
         }
 }
 
-void Canvas::ShadeEllipse(float cx, float cy, float rx, float ry, Rgba light, Rgba base, Rgba dark) {
+void PixelCanvas::ShadeEllipse(float cx, float cy, float rx, float ry, Rgba light, Rgba base, Rgba dark) {
     if (rx <= 0 || ry <= 0) return;
     for (int y = static_cast<int>(std::floor(cy - ry)); y <= static_cast<int>(std::ceil(cy + ry)); ++y)
         for (int x = static_cast<int>(std::floor(cx - rx)); x <= static_cast<int>(std::ceil(cx + rx)); ++x) {
@@ -86,7 +86,7 @@ void Canvas::ShadeEllipse(float cx, float cy, float rx, float ry, Rgba light, Rg
         }
 }
 
-void Canvas::Ring(float cx, float cy, float outer, float inner, Rgba c) {
+void PixelCanvas::Ring(float cx, float cy, float outer, float inner, Rgba c) {
     for (int y = static_cast<int>(std::floor(cy - outer)); y <= static_cast<int>(std::ceil(cy + outer)); ++y)
         for (int x = static_cast<int>(std::floor(cx - outer)); x <= static_cast<int>(std::ceil(cx + outer)); ++x) {
             const float u = x + 0.5f - cx, v = y + 0.5f - cy;
@@ -95,7 +95,7 @@ void Canvas::Ring(float cx, float cy, float outer, float inner, Rgba c) {
         }
 }
 
-void Canvas::Outline(Rgba c) {
+void PixelCanvas::Outline(Rgba c) {
     std::vector<std::size_t> edge;
     for (int y = 0; y < _height; ++y)
         for (int x = 0; x < _width; ++x) {
@@ -106,7 +106,7 @@ void Canvas::Outline(Rgba c) {
     for (std::size_t i : edge) _pixels[i] = c.Packed();
 }
 
-void Canvas::Tint(Rgba c, float amount) {
+void PixelCanvas::Tint(Rgba c, float amount) {
     for (auto& p : _pixels) {
         const Rgba o = Rgba::FromPacked(p);
         if (o.a == 0) continue;
@@ -114,20 +114,20 @@ void Canvas::Tint(Rgba c, float amount) {
     }
 }
 
-void Canvas::Draw(const Canvas& other, int dx, int dy) {
+void PixelCanvas::Draw(const PixelCanvas& other, int dx, int dy) {
     for (int y = 0; y < other._height; ++y)
         for (int x = 0; x < other._width; ++x) Blend(dx + x, dy + y, other.Get(x, y));
 }
 
-Canvas Canvas::Mirrored() const {
-    Canvas out(_width, _height);
+PixelCanvas PixelCanvas::Mirrored() const {
+    PixelCanvas out(_width, _height);
     for (int y = 0; y < _height; ++y)
         for (int x = 0; x < _width; ++x) out.Set(_width - 1 - x, y, Get(x, y));
     return out;
 }
 
-Canvas Canvas::Transformed(float angle, float pivotX, float pivotY, float scaleX, float scaleY) const {
-    Canvas out(_width, _height);
+PixelCanvas PixelCanvas::Transformed(float angle, float pivotX, float pivotY, float scaleX, float scaleY) const {
+    PixelCanvas out(_width, _height);
     if (scaleX == 0 || scaleY == 0) return out;
     // Screen rows run downward, so a counter-clockwise turn on screen is clockwise in row space.
     const float c = ArtMath::Cos(angle), s = ArtMath::Sin(angle);
@@ -144,6 +144,6 @@ Canvas Canvas::Transformed(float angle, float pivotX, float pivotY, float scaleX
     return out;
 }
 
-int Canvas::OpaqueCount() const {
+int PixelCanvas::OpaqueCount() const {
     return static_cast<int>(std::count_if(_pixels.begin(), _pixels.end(), [](std::uint32_t p) { return (p >> 24) != 0; }));
 }
