@@ -5,41 +5,22 @@
 #include <cmath>
 #include <cstdio>
 #include <fmt/format.h>
-#include <fstream>
 #include <iostream>
 
 #include "app/Console.h"
+#include "app/ConsoleScript.h"
 #include "app/CoreCommands.h"
 #include "app/DemoReport.h"
 #include "app/GameSession.h"
 #include "app/SceneCommands.h"
 #include "engine/core/Log.h"
 
-namespace {
-// Runs commands from a stream until it ends or a command quits; prints each result line.
-void RunScript(std::istream& in, Console& console, bool prompt) {
-    std::string line;
-    while (!console.QuitRequested()) {
-        if (prompt) {
-            std::fputs("> ", stdout);
-            std::fflush(stdout);
-        }
-        if (!std::getline(in, line)) break;
-        const std::string out = console.Execute(line);
-        if (!out.empty()) std::puts(out.c_str());
-        std::fflush(stdout);
-    }
-}
-}  // namespace
-
 int RunHeadless(const AppOptions& options) {
     // Log lines go to standard error so that standard output holds only the results.
     Log::SetEcho(true);
-    for (const std::string& file : options.execFiles) {
-        if (file != "-" && !std::ifstream(file)) {
-            std::fprintf(stderr, "herobase: cannot read the script %s\n", file.c_str());
-            return 2;
-        }
+    if (const auto problem = CheckScripts(options.execFiles, true)) {
+        std::fprintf(stderr, "herobase: %s\n", problem->c_str());
+        return 2;
     }
     GameSession session(options);
     Console console(options.json);
@@ -52,15 +33,7 @@ int RunHeadless(const AppOptions& options) {
         std::puts(fmt::format("replayed {} frames; {}", played, console.Execute("time")).c_str());
     }
 
-    for (const std::string& file : options.execFiles) {
-        if (console.QuitRequested()) break;
-        if (file == "-") {
-            RunScript(std::cin, console, false);
-        } else {
-            std::ifstream in(file);
-            RunScript(in, console, false);
-        }
-    }
+    RunScripts(options.execFiles, console);
 
     int frames = 0;
     if (options.frames) frames = *options.frames;

@@ -71,14 +71,7 @@ ConsoleReply ScreenshotCommand(GameSession& session, const Console::Args& args) 
     Graphics& graphics = session.GetEngine().GetGraphics();
     const std::filesystem::path file = args[0];
     try {
-        if (graphics.Backend().Draws()) {
-            RenderBackend& backend = graphics.Backend();
-            graphics.DrawInto(backend);
-            backend.SaveScreenshot(file);
-            backend.Present();
-        } else {
-            graphics.DrawScreenshotNow(file);
-        }
+        graphics.DrawScreenshotNow(file);
     } catch (const std::exception& e) {
         throw ConsoleError(fmt::format("screenshot {} failed: {}", file.string(), e.what()));
     }

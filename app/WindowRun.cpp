@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <ctime>
 #include <fmt/format.h>
-#include <fstream>
 #include <thread>
 
 #include "app/Console.h"
 #include "app/ConsoleOverlay.h"
+#include "app/ConsoleScript.h"
 #include "app/CoreCommands.h"
 #include "app/GameSession.h"
 #include "app/InputRecording.h"
@@ -34,30 +34,12 @@ std::filesystem::path ScreenshotPath(const Engine& engine) {
     return engine.DataPath() / "screenshots" / fmt::format("herobase-{}-{}.png", stamp, Time::FrameCount());
 }
 
-// Scripts given with --exec run before the window's own loop, each command in turn; `step`
-// draws the frames it runs, so a script can take screenshots of what a player would see.
-void RunScripts(const AppOptions& options, Console& console) {
-    for (const std::string& file : options.execFiles) {
-        if (console.QuitRequested()) return;
-        std::ifstream in(file);
-        std::string line;
-        while (!console.QuitRequested() && std::getline(in, line)) {
-            const std::string out = console.Execute(line);
-            if (!out.empty()) std::puts(out.c_str());
-        }
-        std::fflush(stdout);
-    }
-}
 }  // namespace
 
 int RunWindow(const AppOptions& options) {
-    for (const std::string& file : options.execFiles) {
-        if (file == "-" || !std::ifstream(file)) {
-            std::fprintf(stderr, "herobase: %s\n",
-                         file == "-" ? "a window run reads scripts from files, not from standard input"
-                                     : ("cannot read the script " + file).c_str());
-            return 2;
-        }
+    if (const auto problem = CheckScripts(options.execFiles, false)) {
+        std::fprintf(stderr, "herobase: %s\n", problem->c_str());
+        return 2;
     }
     std::unique_ptr<Window> window;
     try {
@@ -79,11 +61,8 @@ int RunWindow(const AppOptions& options) {
 
     Window::Events events;
     events.onQuit = [&] { engine.RequestQuit(); };
-    events.onFocus = [&](bool focus) {
-        // Keys held while the window lost focus would otherwise stay down.
-        if (!focus) engine.GetInput().Reset();
-        engine.SetFocus(focus);
-    };
+    // The input translator releases held keys itself when the focus goes.
+    events.onFocus = [&](bool focus) { engine.SetFocus(focus); };
     bool minimised = false;
     events.onPause = [&](bool paused) {
         // A restore also comes after a maximise; only the end of a minimise is a resume.
@@ -111,7 +90,9 @@ int RunWindow(const AppOptions& options) {
         if (session.Replay() && !session.Replay()->Done()) return;
         input.Handle(e, window->Size());
     };
-    RunScripts(options, console);
+    // Scripts run before the window's own loop; `step` draws the frames it runs, so a script can
+    // take screenshots of what a player would see.
+    RunScripts(options.execFiles, console);
     // The game caps itself at 60 frames a second; any other scene gets the same cap.
     if (Time::TargetFrameRate() <= 0) Time::SetTargetFrameRate(60);
 

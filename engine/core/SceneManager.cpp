@@ -40,6 +40,7 @@ const std::string& SceneManager::SceneName(int index) const {
     return _scenes[static_cast<std::size_t>(index)].name;
 }
 
+// A new load replaces one still waiting, and what it had built so far.
 void SceneManager::LoadScene(int index) {
     SceneName(index);  // checks the number
     if (_pending && _pending->staging) GameObject::Destroy(_pending->staging.Get());
@@ -48,10 +49,7 @@ void SceneManager::LoadScene(int index) {
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index) {
-    SceneName(index);
-    if (_pending && _pending->staging) GameObject::Destroy(_pending->staging.Get());
-    _pending = std::make_unique<Pending>();
-    _pending->index = index;
+    LoadScene(index);
     _pending->async = true;
     _pending->operation = std::make_shared<AsyncOperation>();
     _scenes[static_cast<std::size_t>(index)].describe(_pending->builder);

@@ -84,39 +84,41 @@ void Graphics::Remove(TilemapRenderer& renderer) {
 }
 
 void Graphics::DrawFrame() {
-    if (!_backend->Draws()) {
-        if (_pendingScreenshot) {
-            const std::filesystem::path file = *_pendingScreenshot;
-            _pendingScreenshot.reset();
-            try {
-                DrawScreenshotNow(file);
-            } catch (const std::exception& e) {
-                Log::Error("screenshot " + file.string() + " failed: " + e.what());
-            }
-        }
-        return;
-    }
-    DrawInto(*_backend);
     if (_pendingScreenshot) {
-        // Read back before presenting: after a present the back buffer's content is undefined.
         const std::filesystem::path file = *_pendingScreenshot;
         _pendingScreenshot.reset();
+        // The screenshot's drawing is this frame's (presented in a window), whether or not the
+        // file could be written.
         try {
-            _backend->SaveScreenshot(file);
-            Log::Info("screenshot " + file.string());
+            DrawScreenshotNow(file);
         } catch (const std::exception& e) {
             Log::Error("screenshot " + file.string() + " failed: " + e.what());
         }
+        return;
     }
+    if (!_backend->Draws()) return;
+    DrawInto(*_backend);
     _backend->Present();
 }
 
 void Graphics::RequestScreenshot(std::filesystem::path file) { _pendingScreenshot = std::move(file); }
 
 void Graphics::DrawScreenshotNow(const std::filesystem::path& file) {
-    OffscreenBackend offscreen(ScreenSize());
-    DrawInto(offscreen);
-    offscreen.SaveScreenshot(file);
+    if (_backend->Draws()) {
+        DrawInto(*_backend);
+        // Read back before presenting: after a present the back buffer's content is undefined.
+        try {
+            _backend->SaveScreenshot(file);
+        } catch (...) {
+            _backend->Present();
+            throw;
+        }
+        _backend->Present();
+    } else {
+        OffscreenBackend offscreen(ScreenSize());
+        DrawInto(offscreen);
+        offscreen.SaveScreenshot(file);
+    }
     Log::Info("screenshot " + file.string());
 }
 

@@ -42,7 +42,8 @@ public:
     void DrawFrame();
     // Writes the next drawn frame to a PNG file (the window's or an off-screen one headless).
     void RequestScreenshot(std::filesystem::path file);
-    // Draws one frame at once into an off-screen software surface and writes it; used headless.
+    // Draws a frame at once and writes it: the window's own frame (then presented) when the back
+    // end draws, else one drawn into an off-screen software surface. Throws when it cannot write.
     void DrawScreenshotNow(const std::filesystem::path& file);
 
     // Draw pass for screen-space layers: called with the back end after the world.
