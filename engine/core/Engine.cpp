@@ -137,6 +137,7 @@ void Engine::SetPaused(bool paused) {
 }
 
 void Engine::SavePreferences() {
+    if (_keepStoredFiles) return;
     try {
         _preferences.Save();
     } catch (const std::exception& e) {

@@ -72,6 +72,9 @@ public:
     void SetPaused(bool paused);
     // Disables and destroys every object, then saves the preferences. Safe to call twice.
     void Shutdown();
+    // From now on the preferences are never written (a start that failed must leave what the
+    // player has stored exactly as it was).
+    void KeepStoredFiles() { _keepStoredFiles = true; }
 
     void RequestQuit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitRequested; }
@@ -105,6 +108,7 @@ private:
     double _fixedAccumulator = 0;
     bool _quitRequested = false;
     bool _shutDown = false;
+    bool _keepStoredFiles = false;
     Engine* _previous = nullptr;
     static inline Engine* _current = nullptr;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/TypeName.h"
+#include "engine/platform/Resources.h"
 
 using nlohmann::json;
 
@@ -176,6 +177,25 @@ GameObject& TemplateReader::ObjectAt(const std::string& path) const {
     if (!t) throw FieldError("no object \"" + path + "\" in the template");
     return t->gameObject();
 }
+
+namespace {
+std::unique_ptr<TemplateLibrary>& DefaultTemplates() {
+    static std::unique_ptr<TemplateLibrary> library;
+    return library;
+}
+}  // namespace
+
+TemplateLibrary& TemplateLibrary::Default() {
+    auto& slot = DefaultTemplates();
+    if (!slot) {
+        auto library = std::make_unique<TemplateLibrary>();
+        library->LoadFolder(Resources::DataFolder() / "templates");
+        slot = std::move(library);
+    }
+    return *slot;
+}
+
+void TemplateLibrary::ResetDefault() { DefaultTemplates().reset(); }
 
 void TemplateLibrary::LoadFolder(const std::filesystem::path& folder) {
     if (!std::filesystem::is_directory(folder)) throw TemplateError("template folder " + folder.string() + " does not exist");

@@ -62,6 +62,11 @@ private:
 
 class TemplateLibrary {
 public:
+    // The game's templates: every template below the data folder's "templates", loaded on first use.
+    static TemplateLibrary& Default();
+    // Forgets the default library (tests that point the data folder elsewhere).
+    static void ResetDefault();
+
     // Loads every *.json file below the folder; a template's name is its path below the folder
     // without the extension ("actors/Slime"). Throws TemplateError naming a file that does not parse.
     void LoadFolder(const std::filesystem::path& folder);

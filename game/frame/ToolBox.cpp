@@ -34,11 +34,16 @@ ToolBox& ToolBox::Add(std::unique_ptr<ITool> tool) {
     return *this;
 }
 
-ITool& ToolBox::Find(std::type_index type) {
+ITool* ToolBox::TryFind(std::type_index type) {
     const Registry& tools = Tools();
     const auto found = tools.byType.find(type);
-    if (found == tools.byType.end()) throw std::out_of_range("key not found");
-    return *found->second;
+    return found == tools.byType.end() ? nullptr : found->second;
+}
+
+ITool& ToolBox::Find(std::type_index type) {
+    ITool* tool = TryFind(type);
+    if (!tool) throw std::out_of_range("key not found");
+    return *tool;
 }
 
 template <class Call>

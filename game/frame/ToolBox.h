@@ -30,6 +30,13 @@ public:
         return &dynamic_cast<T&>(Find(typeid(T)));
     }
 
+    // The service registered as exactly T, or nullptr when none is (parts of the game that also
+    // run without a service, such as actors in a test scene, use it; the rest use Get).
+    template <class T>
+    static T* TryGet() {
+        return dynamic_cast<T*>(TryFind(typeid(T)));
+    }
+
     // Each call reaches every service in registration order. An exception thrown by a service
     // ends that fan-out (the later services are skipped) and propagates to the caller; the next
     // fan-out starts again from the first service.
@@ -53,6 +60,7 @@ public:
 
 private:
     static ITool& Find(std::type_index type);
+    static ITool* TryFind(std::type_index type);
     template <class Call>
     static void FanOut(Call call);
 };

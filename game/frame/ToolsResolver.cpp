@@ -1,5 +1,6 @@
 #include "game/frame/ToolsResolver.h"
 
+#include <exception>
 #include <utility>
 
 #include "engine/core/Time.h"
@@ -13,9 +14,14 @@ void ToolsResolver::Awake() {
     // The box is kept before the services are added: when a second resolver is created in the
     // same process its registrations are refused, and it goes on driving the services already there.
     ToolBox& toolBox = _toolBox.emplace();
-    for (const ServiceSlot& slot : _services)
-        if (slot.factory) toolBox.Add(slot.factory(transform()));
-    toolBox.Awake();
+    try {
+        for (const ServiceSlot& slot : _services)
+            if (slot.factory) toolBox.Add(slot.factory(transform()));
+        toolBox.Awake();
+    } catch (const std::exception& e) {
+        _startupFailure = e.what();
+        throw;
+    }
 }
 
 void ToolsResolver::OnEnable() {

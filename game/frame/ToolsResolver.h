@@ -5,6 +5,7 @@
 // objects (reach it through ToolsResolver::Instance()).
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "game/frame/ServiceOrder.h"
@@ -27,7 +28,12 @@ public:
     void OnApplicationFocus(bool hasFocus) override;
     void OnDisable() override;
 
+    // Why the services could not be started (content that does not load, ...); empty when they
+    // were. The game must not go on without them.
+    const std::string& StartupFailure() const { return _startupFailure; }
+
 private:
+    std::string _startupFailure;
     std::vector<ServiceSlot> _services;
     std::optional<ToolBox> _toolBox;  // empty until Awake; the forwarding calls do nothing before
 };
