@@ -3,7 +3,11 @@
 #include "app/InputRecording.h"
 #include "app/showcase/ShowcaseScene.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "game/GameComponents.h"
 #include "game/frame/ToolsResolver.h"
+#include "game/items/Database.h"
 
 namespace {
 std::unique_ptr<InputReplay> LoadReplay(const AppOptions& options) {
@@ -30,12 +34,27 @@ GameSession::GameSession(const AppOptions& options)
     const std::string scene = _replay ? _replay->Scene() : options.scene;
     if (scene != "game" && scene != "showcase") throw std::runtime_error("the recording names an unknown scene \"" + scene + "\"");
     SceneManager& scenes = _engine->Scenes();
-    // The game scene: the resolver builds and wires every service of the game.
+    RegisterGameComponents();
+    // The game scene: the camera and the database the services look for, then the resolver, which
+    // builds and wires every service of the game.
     scenes.Register("Game", [](SceneBuilder& builder) {
-        builder.AddStep([](Transform* root) { GameObject::Create("ToolsResolver", root)->AddComponent<ToolsResolver>(); });
+        builder.AddStep([](Transform* root) {
+            GameObject* camera = GameObject::Create("Main Camera", root);
+            camera->SetTag("MainCamera");
+            camera->AddComponent<Camera>()->SetOrthographicSize(7);
+            GameObject::Create("Database", root)->AddComponent<Database>();
+            GameObject::Create("ToolsResolver", root)->AddComponent<ToolsResolver>();
+        });
     });
     RegisterShowcaseScene(scenes);
     scenes.LoadSceneNow(scenes.IndexOf(scene == "showcase" ? "Showcase" : "Game"));
+    // Without its services (content that does not load, ...) the game cannot go on, and what the
+    // player has stored stays as it was.
+    if (const ToolsResolver* resolver = Scene::Active().FindObjectOfType<ToolsResolver>();
+        resolver && !resolver->StartupFailure().empty()) {
+        _engine->KeepStoredFiles();
+        throw std::runtime_error("the game could not start: " + resolver->StartupFailure());
+    }
     if (!options.recordFile.empty()) _recorder = std::make_unique<InputRecorder>(*_engine, options.recordFile, scene);
 }
 

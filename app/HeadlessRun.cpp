@@ -9,10 +9,9 @@
 
 #include "app/Console.h"
 #include "app/ConsoleScript.h"
-#include "app/CoreCommands.h"
+#include "app/ConsoleCommands.h"
 #include "app/DemoReport.h"
 #include "app/GameSession.h"
-#include "app/SceneCommands.h"
 #include "engine/core/Log.h"
 
 int RunHeadless(const AppOptions& options) {
@@ -24,8 +23,7 @@ int RunHeadless(const AppOptions& options) {
     }
     GameSession session(options);
     Console console(options.json);
-    RegisterCoreCommands(console, session);
-    RegisterSceneCommands(console, session);
+    RegisterConsoleCommands(console, session);
 
     const bool replayed = session.Replay() != nullptr;
     if (replayed) {

@@ -11,10 +11,9 @@
 #include "app/Console.h"
 #include "app/ConsoleOverlay.h"
 #include "app/ConsoleScript.h"
-#include "app/CoreCommands.h"
+#include "app/ConsoleCommands.h"
 #include "app/GameSession.h"
 #include "app/InputRecording.h"
-#include "app/SceneCommands.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputState.h"
@@ -76,8 +75,7 @@ int RunWindow(const AppOptions& options) {
         Log::Info("screenshot " + file.string());
     };
     Console console(options.json);
-    RegisterCoreCommands(console, session);
-    RegisterSceneCommands(console, session);
+    RegisterConsoleCommands(console, session);
     ConsoleOverlay overlay(console);
     events.onEvent = [&](const SDL_Event& e) {
         const bool wasOpen = overlay.IsOpen();

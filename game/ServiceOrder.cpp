@@ -1,19 +1,26 @@
 #include "game/frame/ServiceOrder.h"
 
 #include "game/frame/UpdateTool.h"
+#include "game/items/DatabaseTool.h"
+#include "game/world/FabricDataTool.h"
+#include "game/world/GoFabric.h"
+#include "game/world/ModelTool.h"
+#include "game/world/PersonCulling.h"
+#include "game/world/Pool.h"
 
 const std::vector<ServiceSlot>& ServiceOrder() {
     static const std::vector<ServiceSlot> order = {
-        {1, "FabricDataTool", {}},
+        {1, "FabricDataTool", DefaultFactory<FabricDataTool>()},
         {2, "RemoteConfig", {}},
         {3, "AdsController", {}},
         {4, "VideoManagerTool", {}},
         {5, "HealerLoader", {}},
-        {6, "PersonCulling", {}},
-        {7, "GoFabric", {}},
-        {8, "ModelTool", {}},
-        {9, "DatabaseTool", {}},
-        {10, "Pool", {}},  // built on the resolver's node, the parent of every pooled object
+        {6, "PersonCulling", DefaultFactory<PersonCulling>()},
+        {7, "GoFabric", DefaultFactory<GoFabric>()},
+        {8, "ModelTool", DefaultFactory<ModelTool>()},
+        {9, "DatabaseTool", DefaultFactory<DatabaseTool>()},
+        // Built on the resolver's node, the parent of every pooled object.
+        {10, "Pool", [](Transform& node) -> std::unique_ptr<ITool> { return std::make_unique<Pool>(node); }},
         {11, "UIEventListener", {}},
         {12, "SkinController", {}},
         {13, "Settings", {}},

@@ -3,10 +3,12 @@
 #include "engine/core/Template.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/render/TilemapRenderer.h"
 
 void RenderComponents::Register() {
     ComponentRegistry::Register<Camera>("Camera");
     ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
     ComponentRegistry::Register<TilemapRenderer>("TilemapRenderer");
+    ComponentRegistry::Register<TextRenderer>("TextRenderer");
 }

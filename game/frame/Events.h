@@ -20,7 +20,7 @@ class Status;
 class Item;
 class ItemData;
 class HeroSkin;
-class Sprite;
+struct Sprite;
 enum class WindowId : int;
 
 // What a SendPerson record asks of the health displays.

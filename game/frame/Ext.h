@@ -19,6 +19,17 @@
 #include "engine/core/Random.h"
 
 class Transform;
+class Item;
+class Entity;
+class StatusList;
+class PersonData;
+enum class PersonType;
+namespace VexCore {
+class Person;
+}  // namespace VexCore
+namespace Events {
+struct MessageEvent;
+}  // namespace Events
 
 class Ext {
 public:
@@ -97,4 +108,31 @@ public:
     static void Clear(Transform& transform);
     // Whole seconds since 1970-01-01 00:00:00 UTC, truncated toward zero.
     static std::int64_t TotalSeconds(std::chrono::system_clock::time_point dateTime);
+
+    // Items (defined in game/items/ItemExt.cpp).
+    // Whether equipping `newItem` takes `current` off: a weapon displaces anything that shares a
+    // kind with it, anything else only what has all of its kinds.
+    static bool NeedUnequip(const Item& current, const Item& newItem);
+    // The HUD message announcing the item: its icon and stack size.
+    static Events::MessageEvent ToMessageEvent(const Item& item);
+
+    // Entities and persons (defined in game/entities/EntityExt.cpp).
+    // The normalised difference between the centres of the entities' bounds.
+    static Vector3 DirectionTo(const Entity& from, const Entity& to);
+    // The distance between the centres of the entities' bounds (z included).
+    static float DistanceTo(const Entity& from, const Entity& to);
+    // Whether `other`'s bounds come within `you`'s attack range of the centre of `you`'s bounds.
+    static bool IntersectAtkDst(const VexCore::Person& you, const VexCore::Person& other);
+    static bool AnotherTeam(const StatusList& statusList, const VexCore::Person& foe);
+    // Whether the actor kind is a hero; false for a person without a definition.
+    static bool IsHero(const VexCore::Person& person);
+    static bool IsHero(const PersonData& data);
+    // The name reports use for an actor kind: the first of miniboss, epicboss, tree, stone,
+    // animal, fishing that it is, else "monster".
+    static std::string GetMainType(const std::vector<PersonType>& types);
+    // The stat names of the person's attack conditions, one per line.
+    static std::string PrintConditions(const VexCore::Person& person);
+    // The union of the drawn bounds of the enabled sprite renderers under `view` (itself
+    // included); empty bounds at the origin when there is none.
+    static Bounds GetBounds(const Transform& view);
 };

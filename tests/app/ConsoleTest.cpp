@@ -98,10 +98,11 @@ TEST_F(CoreCommandsTest, StepAndTimescaleMoveTheClock) {
 TEST_F(CoreCommandsTest, BadArgumentsChangeNothing) {
     const char* bad[] = {"step", "step 0", "step -3", "step ten", "step 1 2", "timescale", "timescale -1", "timescale fast",
                          "time now", "prefs", "prefs frob k", "prefs get", "prefs set k", "prefs delete"};
+    const auto storedBefore = Prefs::Store().Values();
     for (const char* line : bad) EXPECT_EQ(_console.Execute(line).rfind("error: ", 0), 0u) << line;
     EXPECT_EQ(Time::FrameCount(), 0);
     EXPECT_FLOAT_EQ(Time::TimeScale(), 1.f);
-    EXPECT_TRUE(Prefs::Store().Values().empty());
+    EXPECT_EQ(Prefs::Store().Values(), storedBefore);
 }
 
 TEST_F(CoreCommandsTest, PrefsInferTypesAndKeepThem) {
@@ -130,7 +131,8 @@ TEST_F(CoreCommandsTest, LogShowsOnlyNewMessages) {
 }
 
 TEST_F(CoreCommandsTest, TheGameSceneRunsTheServices) {
-    EXPECT_EQ(ToolBox::RegisteredNames(), std::vector<std::string>{"UpdateTool"});
+    EXPECT_EQ(ToolBox::RegisteredNames(), (std::vector<std::string>{"FabricDataTool", "PersonCulling", "GoFabric", "ModelTool",
+                                                                     "DatabaseTool", "Pool", "UpdateTool"}));
     _console.Execute("step 3");
     for (const LogMessage& m : Log::History()) EXPECT_NE(m.type, LogType::Exception) << m.text;
 }

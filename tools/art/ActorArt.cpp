@@ -99,6 +99,8 @@ const std::vector<ActorKind>& ActorArt::Kinds() {
         {"spider_dark", 16, 16, Spider, {Hex(0x3a2a4a), Hex(0xc04ae0), Hex(0x1e1628), Hex(0x7aff5a), Hex(0x0c0810)}, R::Creature},
         {"miniboss_spider", 32, 32, Spider, {Hex(0x5a2a3a), Hex(0xff8a3a), Hex(0x2a1420), Hex(0xffe040), Hex(0x14080c)}, R::Creature, 2},
         {"miniboss_frog", 32, 32, Frog, {Hex(0x3a8a6a), Hex(0xe0f0a0), Hex(0x1e5a3a), Hex(0xff5a8a), Hex(0x0e2a1a)}, R::Creature, 2},
+        {"plane", 16, 16, Plane, {Hex(0xece8dc), Hex(0xffffff), Hex(0xa8a090), Hex(0x2a3a6a), Hex(0x2a2838)}, R::Creature},
+        {"spider_frog_boss", 32, 32, SpiderFrog, {Hex(0x4a7a4a), Hex(0xd8e0a0), Hex(0x7a4a9a), Hex(0xff5a8a), Hex(0x10140c)}, R::Creature, 2},
         {"swamp_tree", 72, 48, Tree, {Hex(0x6a7a3a), Hex(0xa0b060), Hex(0x44502a), Hex(0x5a4632), Hex(0x1e2212)}, R::Resource},
         {"swamp_stone", 16, 16, Stone, {Hex(0x7a8070), Hex(0xb4baa4), Hex(0x4e5448), Hex(0x9ab03a), Hex(0x222620)}, R::Resource},
         {"swamp_stump", 16, 16, Stump, {Hex(0x5a4632), Hex(0xb8a47a), Hex(0x7a6448), Hex(0x9ab03a), Hex(0x1e160e)}, R::Resource},

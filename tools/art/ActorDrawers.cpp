@@ -498,3 +498,49 @@ void ActorDrawers::Healer(PixelCanvas& c, const ActorPose& pose, const ActorPale
     c.Set(hx + 2, hy + 4, red);
     c.Set(hx, hy, Hex(0xff8a9a));
 }
+
+void ActorDrawers::Plane(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal) {
+    // pal: body = paper, light = its lit upper wing, dark = the fold and keel, accent = the eye.
+    // A folded paper plane that hovers: it bobs while idle, rocks while flying and dives nose
+    // first at its target on the blow.
+    const int f = FeetRow(c);
+    float lift = 3 + 1.5f * pose.Breath(), tilt = 0;
+    if (pose.clip == ActorClip::Walk) {
+        lift = 4 + 1.5f * pose.Swing();
+        tilt = pose.frame % 2 == 0 ? 1.f : -1.f;
+    }
+    if (WindingUp(pose)) { lift = 4.f + pose.frame; tilt = -1; }
+    if (Striking(pose)) { lift = 1; tilt = 2; }
+    const float dx = static_cast<float>(Lunge(pose));
+    const float keelY = f - lift;
+    for (int x = 1; x <= 13; ++x) {
+        // The wing rises from the nose (right) to the tail (left); tilting lowers the nose.
+        const float t = (13 - x) / 12.f;
+        const int nose = Round(keelY - 3 + tilt * (1 - t) * 1.5f);
+        const int top = Round(nose - t * 6);
+        const int px = Round(x + dx);
+        for (int y = top; y <= nose; ++y) c.Set(px, y, y < nose - 1 ? pal.light : pal.body);
+        c.Set(px, nose + 1, pal.dark);  // the keel under the fold
+        if (x < 7) c.Set(px, nose + 2, pal.dark.Scaled(0.9f));
+    }
+    c.Set(Round(11 + dx), Round(keelY - 4 + tilt), pal.accent);  // a drawn-on eye
+}
+
+void ActorDrawers::SpiderFrog(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal) {
+    // pal: body = skin, light = belly, dark = legs, accent = tongue. A frog grown spider legs:
+    // the legs arch around the body, which breathes, jumps and lashes its tongue like a frog.
+    const int f = FeetRow(c);
+    const float lift = pose.clip == ActorClip::Walk ? Hop(pose, 2) : 0;
+    const float cx = c.Width() / 2.f - 1 + (Striking(pose) ? 0 : Lunge(pose));
+    static constexpr float footX[] = {-7.5f, -5.f, 4.5f, 7.f};
+    for (int i = 0; i < 4; ++i) {
+        const bool lifted = pose.clip == ActorClip::Walk && (i + pose.frame) % 2 == 0;
+        const float hipX = cx + (i - 1.5f) * 1.4f, hipY = f - 4.f - lift;
+        const float fx = cx + footX[i], fy = f - (lifted ? 1.f : 0.f);
+        const float kneeX = hipX + (fx - hipX) * 0.5f, kneeY = f - 11.f - lift;
+        const Rgba leg = i % 2 == 0 ? pal.dark.Scaled(0.8f) : pal.dark;
+        c.Line(Round(hipX), Round(hipY), Round(kneeX), Round(kneeY), leg);
+        c.Line(Round(kneeX), Round(kneeY), Round(fx), Round(fy), leg);
+    }
+    Frog(c, pose, pal);
+}

@@ -13,6 +13,8 @@ void Hamster(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal);
 void Grasshopper(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal);
 void Frog(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal);
 void Spider(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal);
+void Plane(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal);
+void SpiderFrog(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal);
 // Resources: idle, hit and death frames.
 void Tree(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal);
 void Stone(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal);

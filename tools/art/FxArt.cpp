@@ -1,5 +1,7 @@
 #include "tools/art/FxArt.h"
 
+#include <array>
+
 #include "engine/core/Random.h"
 #include "tools/art/ArtMath.h"
 #include "tools/art/ArtSeed.h"
@@ -139,6 +141,87 @@ PixelCanvas Web() {
     return c;
 }
 
+PixelCanvas Acid() {
+    PixelCanvas c(8, 8);
+    c.ShadeEllipse(4, 4.5f, 3, 2.8f, Hex(0xe0ff9a, 230), Hex(0x9ae03a, 230), Hex(0x5a9a1a, 230));
+    c.Set(1, 1, Hex(0xc8ff5a, 200));  // a fleck flying behind
+    c.Set(3, 3, White);
+    return c;
+}
+
+PixelCanvas WoodChip() {
+    PixelCanvas c(8, 6);
+    c.FillRect(1, 1, 6, 4, Hex(0xa87a4a));
+    c.FillRect(1, 1, 6, 1, Hex(0xe8c890));
+    c.Line(2, 3, 5, 3, Hex(0x6a4224));
+    c.Outline(Outline);
+    return c;
+}
+
+PixelCanvas RuneShard() {
+    PixelCanvas c(10, 6);
+    for (int x = 0; x < 10; ++x) {
+        const int half = x < 6 ? x / 2 : (9 - x);
+        for (int y = 3 - half; y <= 2 + half; ++y) c.Set(x, y, y < 3 ? Hex(0xb4baa4) : Hex(0x7a8070));
+    }
+    c.Set(5, 2, Hex(0x5ae0ff));
+    c.Set(6, 3, Hex(0x5ae0ff));
+    c.FillEllipse(1, 3, 1.2f, 1.2f, Hex(0x5ae0ff, 140));  // the glow it trails
+    return c;
+}
+
+PixelCanvas PaperDart() {
+    PixelCanvas c(10, 7);
+    for (int x = 0; x < 10; ++x) {
+        const int spread = (9 - x) / 3;
+        for (int y = 3 - spread; y <= 3 + spread; ++y) c.Set(x, y, y < 3 ? Hex(0xffffff) : Hex(0xd8d4c8));
+    }
+    c.Line(0, 3, 9, 3, Hex(0x9a9488));
+    return c;
+}
+
+PixelCanvas FlyShot() {
+    PixelCanvas c(10, 8);
+    c.FillEllipse(3, 2, 2, 1.5f, Hex(0xb8e8ff, 170));  // buzzing wings
+    c.FillEllipse(6, 2, 2, 1.5f, Hex(0xb8e8ff, 170));
+    c.ShadeEllipse(5, 5, 3, 2.2f, Hex(0x7aa08a), Hex(0x4a6a5a), Hex(0x2a3a34));
+    c.Set(7, 4, Hex(0xd84a3a));
+    return c;
+}
+
+PixelCanvas FishShot() {
+    PixelCanvas c(12, 7);
+    c.ShadeEllipse(5.5f, 3.5f, 4, 2.4f, Hex(0xa8e0ff), Hex(0x3a8ad8), Hex(0x1e4a8a));
+    c.Line(0, 1, 1, 3, Hex(0x1e4a8a));  // tail
+    c.Line(0, 5, 1, 3, Hex(0x1e4a8a));
+    c.Set(8, 3, Hex(0x1a1420));
+    c.Outline(Outline);
+    return c;
+}
+
+// A web spread on the ground: round, flat, see-through.
+PixelCanvas WebTrap() {
+    PixelCanvas c(32, 32);
+    const Rgba silk = Hex(0xf0f0f8, 190);
+    for (int i = 0; i < 6; ++i) {
+        const float a = i * Pi / 6;
+        c.Line(static_cast<int>(16 - Cos(a) * 15), static_cast<int>(16 + Sin(a) * 15), static_cast<int>(16 + Cos(a) * 15),
+               static_cast<int>(16 - Sin(a) * 15), silk);
+    }
+    for (float r : {14.5f, 10.5f, 6.5f, 3.f}) c.Ring(16, 16, r + 0.6f, r - 0.4f, silk);
+    return c;
+}
+
+// The slowing slime puddle: a flat pool with bubbles.
+PixelCanvas Bubbles() {
+    PixelCanvas c(32, 32);
+    c.FillEllipse(16, 17, 15, 11, Hex(0x7a9a3a, 150));
+    c.FillEllipse(15, 15, 11, 7, Hex(0xa8c050, 120));
+    for (const auto& [x, y, r] : {std::array<float, 3>{9, 14, 2.5f}, {20, 11, 2}, {22, 21, 3}, {13, 22, 1.5f}})
+        c.Ring(x, y, r, r - 1, Hex(0xe0f0a0, 220));
+    return c;
+}
+
 PixelCanvas Fireball() {
     PixelCanvas c(12, 8);
     c.FillEllipse(3, 4, 3, 1.5f, Hex(0xf07a1a, 150));  // trail
@@ -183,5 +266,13 @@ SheetWriter FxArt::BuildSheet() {
     sheet.Add("needle", Needle(), Centre);
     sheet.Add("web", Web(), Centre);
     sheet.Add("fireball", Fireball(), Centre);
+    sheet.Add("acid", Acid(), Centre);
+    sheet.Add("woodChip", WoodChip(), Centre);
+    sheet.Add("rune", RuneShard(), Centre);
+    sheet.Add("paper", PaperDart(), Centre);
+    sheet.Add("flyShot", FlyShot(), Centre);
+    sheet.Add("fishShot", FishShot(), Centre);
+    sheet.Add("webTrap", WebTrap(), Centre);
+    sheet.Add("bubbles", Bubbles(), Centre);
     return sheet;
 }

@@ -3,8 +3,10 @@
 // last frame so that the effect can go back to its pool), the hit spark (clip "hit"), the loot
 // sparkle (clip "sparkle", looping), the ground marker of a falling attack ("landTarget": a ring
 // of radius one unit, scaled by the marker's radius), the team marker ring ("teamMarker", white,
-// tinted by team) and the bullets ("arrow", "ball", "slimeBall", "needle", "web", "fireball"),
-// all pointing right. Every sprite is pivoted in its centre.
+// tinted by team), the bullets ("arrow", "ball", "slimeBall", "needle", "web", "fireball",
+// "acid", "woodChip", "rune", "paper", "flyShot", "fishShot"), all pointing right, and the traps
+// that lie on the ground ("webTrap", "bubbles", two units across). Every sprite is pivoted in
+// its centre.
 //
 // Adding an effect: paint it in FxArt::BuildSheet (one Add per frame, then AddClip for an
 // animation); cells are 32 x 32, smaller sprites keep their own size.

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "tools/art/ItemLooks.h"
+
 namespace {
 const Rgba Outline = Hex(0x1c1a2a);
 const Rgba White = Hex(0xffffff);
@@ -174,14 +176,157 @@ void Spear(PixelCanvas& c) {
     c.Set(11, 3, SteelLight);
     c.Set(10, 5, SteelDark);
 }
+
+// ---- the palettes of the materials and sets: light, base, dark, and the colour of the mark
+using Sh = IconShape;
+using Mk = IconMark;
+const IconPalette SlimeSet{Hex(0xb8f8a0), Hex(0x5cc84a), Hex(0x34903a), Hex(0x8ae070)};
+const IconPalette StoneSet{Hex(0xd8d8e0), Hex(0x9a9aa4), Hex(0x64646e), Hex(0x6aa84a)};
+const IconPalette BassSet{Hex(0xa8d8f0), Hex(0x4a90c0), Hex(0x2a5a8a), Hex(0xd8f0ff)};
+const IconPalette HopperSet{Hex(0xb4e27a), Hex(0x6cbc3a), Hex(0x3e6a24), Hex(0xe85030)};
+const IconPalette FrogSet{Hex(0xc8d890), Hex(0x7a9a3a), Hex(0x5a5a2a), Hex(0x9ad04a)};
+const IconPalette BeeSet{Hex(0xffe47a), Hex(0xf4c430), Hex(0xb8862a), Hex(0x2a1e14)};
+const IconPalette NeedleSet{Hex(0xe8d8c0), Hex(0xa88a6a), Hex(0x5a4232), Hex(0x3a2a20)};
+const IconPalette HedgehogSet{Hex(0xc8b09a), Hex(0x7a5a42), Hex(0x3a2a20), Hex(0xe8c8a0)};
+const IconPalette ApohSet{Hex(0xfff0a0), Hex(0xf4c430), Hex(0xb8862a), Hex(0xd070ff)};
+const IconPalette StumpSet{Hex(0xe8c890), Hex(0xa87a4a), Hex(0x6a4224), Hex(0x4a2e18)};
+const IconPalette RuneSet{Hex(0xb4baa4), Hex(0x7a8070), Hex(0x4e5448), Hex(0x5ae0ff)};
+const IconPalette BoneSet{Hex(0xfffbe8), Hex(0xe0d8c0), Hex(0xa89c80), Hex(0x5a4632)};
+const IconPalette SkullSet{Hex(0xf4f0e0), Hex(0xd0c8b0), Hex(0x8a8070), Hex(0x2a2430)};
+const IconPalette PaperSet{Hex(0xffffff), Hex(0xece8dc), Hex(0xb0a898), Hex(0x4a90e0)};
+const IconPalette FlySet{Hex(0x7aa08a), Hex(0x4a6a5a), Hex(0x2a3a34), Hex(0xb8e8ff)};
+const IconPalette FishSet{Hex(0xa8e0ff), Hex(0x3a8ad8), Hex(0x1e4a8a), Hex(0xffd84a)};
+const IconPalette SpiderSet{Hex(0x6a4a7a), Hex(0x3a2a4a), Hex(0x1e1628), Hex(0x9a5ab8)};
+const IconPalette SilkSet{Hex(0xf0f0f8), Hex(0xc8c8d8), Hex(0x8a8aa0), Hex(0x9a5ab8)};
+const IconPalette WoodSet{Hex(0xc88a52), Hex(0x9a6438), Hex(0x6a4224), Hex(0xf0d098)};
+const IconPalette DarkWoodSet{Hex(0x8a7458), Hex(0x5a4632), Hex(0x3a2c1e), Hex(0xb8a47a)};
+const IconPalette GreenGelSet{Hex(0xc0d470), Hex(0x7a9a3a), Hex(0x4e6a24), Hex(0xa8c050)};
+const IconPalette StrangeStoneSet{Hex(0xb4baa4), Hex(0x7a8070), Hex(0x4e5448), Hex(0x9ab03a)};
+const IconPalette IronFrogSet{Hex(0xd0d8e0), Hex(0x8a94a4), Hex(0x505a6a), Hex(0xe05a7a)};
+const IconPalette HamsterSet{Hex(0xfbe8c8), Hex(0xd89a52), Hex(0x8a5a30), Hex(0xf4a0a0)};
+const IconPalette RedSet{Hex(0xff9a7a), Hex(0xe04a3a), Hex(0xa02a2a), Hex(0xffd84a)};
+const IconPalette AcidSet{Hex(0xe0ff9a), Hex(0x9ae03a), Hex(0x5a9a1a), Hex(0xc8ff5a)};
+const IconPalette DarkSet{Hex(0x8a80a0), Hex(0x3a3444), Hex(0x1a1620), Hex(0xa89890)};
+const IconPalette SwampSet{Hex(0xc0d470), Hex(0x7a9a3a), Hex(0x4e6a24), Hex(0x8a4a2a)};
+const IconPalette MinibossFrogSet{Hex(0xe0f0a0), Hex(0x3a8a6a), Hex(0x1e5a3a), Hex(0xff5a8a)};
+const IconPalette SteelSet{Hex(0xf4f8ff), Hex(0xc8d0dc), Hex(0x7a8494), Hex(0xd84a3a)};
+
+ItemIcon Look(std::string name, IconShape shape, const IconPalette& palette, IconMark mark = IconMark::None) {
+    return {std::move(name), [shape, palette, mark](PixelCanvas& c) { ItemLooks::Paint(c, shape, palette, mark); }};
+}
 }  // namespace
 
 const std::vector<ItemIcon>& ItemArt::Icons() {
     static const std::vector<ItemIcon> icons{
+        // The plain looks.
         {"wood", Log},     {"stone", Rock},   {"gel", Gel},       {"fish", Fish},     {"honey", Honey},
         {"sword", Sword},  {"pistol", Pistol}, {"axe", Axe},      {"helmet", Helmet}, {"chest", Chest},
         {"boots", Boots},  {"gem", Gem},      {"coin", Coin},     {"bow", Bow},       {"staff", Staff},
         {"spear", Spear},
+        // Materials of the meadow and the swamp.
+        Look("bass", Sh::Fish, BassSet, Mk::Scales),
+        Look("frog", Sh::Frog, FrogSet),
+        Look("bee", Sh::Bee, BeeSet),
+        Look("grasshopper", Sh::Grasshopper, HopperSet),
+        Look("needle", Sh::Needles, NeedleSet),
+        Look("skin", Sh::Pelt, HamsterSet),
+        Look("fly", Sh::Fly, FlySet),
+        Look("plane", Sh::PaperPlane, PaperSet),
+        Look("green_gel", Sh::Gel, GreenGelSet),
+        Look("dark_wood", Sh::Log, DarkWoodSet),
+        Look("strange_stone", Sh::Rock, StrangeStoneSet, Mk::Runes),
+        Look("web", Sh::Web, SilkSet),
+        Look("iron_frog_skin", Sh::Pelt, IronFrogSet, Mk::Scales),
+        Look("skeletal_hand", Sh::Hand, BoneSet),
+        // The starting tool.
+        Look("start_tool", Sh::Pick, WoodSet),
+        // The hero's progression, set by set.
+        Look("slime_bow", Sh::Bow, SlimeSet, Mk::Drip),
+        Look("slime_tool", Sh::Pick, SlimeSet, Mk::Drip),
+        Look("slime_helmet", Sh::Helmet, SlimeSet, Mk::Drip),
+        Look("slime_chest", Sh::Chest, SlimeSet, Mk::Drip),
+        Look("slime_boots", Sh::Boots, SlimeSet, Mk::Drip),
+        Look("stone_bow", Sh::Bow, StoneSet, Mk::Moss),
+        Look("stone_tool", Sh::Pick, StoneSet, Mk::Moss),
+        Look("bass_bow", Sh::Bow, BassSet, Mk::Scales),
+        Look("bass_tool", Sh::Pick, BassSet, Mk::Scales),
+        Look("bass_helmet", Sh::Helmet, BassSet, Mk::Scales),
+        Look("bass_chest", Sh::Chest, BassSet, Mk::Scales),
+        Look("bass_boots", Sh::Boots, BassSet, Mk::Scales),
+        Look("hopper_bow", Sh::Bow, HopperSet, Mk::Antennae),
+        Look("hopper_tool", Sh::Pick, HopperSet, Mk::Antennae),
+        Look("frog_bow", Sh::Bow, FrogSet, Mk::Eyes),
+        Look("frog_tool", Sh::Pick, FrogSet, Mk::Eyes),
+        Look("frog_helmet", Sh::Helmet, FrogSet, Mk::Eyes),
+        Look("frog_chest", Sh::Chest, FrogSet, Mk::Eyes),
+        Look("frog_boots", Sh::Boots, FrogSet, Mk::Eyes),
+        Look("bee_bow", Sh::Bow, BeeSet, Mk::Stripes),
+        Look("needle_tool", Sh::Pick, NeedleSet, Mk::Spikes),
+        Look("player_hedgehog_weapon", Sh::Staff, HedgehogSet, Mk::Spikes),
+        Look("apoh_bow", Sh::Bow, ApohSet, Mk::Shine),
+        Look("hedgehog_tool", Sh::Pick, HedgehogSet, Mk::Spikes),
+        Look("hedgehog_helmet", Sh::Helmet, HedgehogSet, Mk::Spikes),
+        Look("hedgehog_chest", Sh::Chest, HedgehogSet, Mk::Spikes),
+        Look("hedgehog_boots", Sh::Boots, HedgehogSet, Mk::Spikes),
+        Look("stump_bow", Sh::Bow, StumpSet, Mk::Rings),
+        Look("log_blade_tool", Sh::Pick, StumpSet, Mk::Rings),
+        Look("stump_helmet", Sh::Helmet, StumpSet, Mk::Rings),
+        Look("stump_chest", Sh::Chest, StumpSet, Mk::Rings),
+        Look("stump_boots", Sh::Boots, StumpSet, Mk::Rings),
+        Look("rune_bow", Sh::Bow, RuneSet, Mk::Runes),
+        Look("y_tool", Sh::Pick, RuneSet, Mk::Runes),
+        Look("bone_bow", Sh::Bow, BoneSet, Mk::Sockets),
+        Look("skeletal_tool", Sh::Pick, BoneSet, Mk::Sockets),
+        Look("skull_helmet", Sh::Helmet, SkullSet, Mk::Sockets),
+        Look("skull_chest", Sh::Chest, SkullSet, Mk::Sockets),
+        Look("skull_boots", Sh::Boots, SkullSet, Mk::Sockets),
+        Look("paper_bow", Sh::Bow, PaperSet, Mk::Folds),
+        Look("origami_z_tool", Sh::Pick, PaperSet, Mk::Folds),
+        Look("fly_bow", Sh::Bow, FlySet, Mk::Wings),
+        Look("fly_larva_tool", Sh::Pick, FlySet, Mk::Wings),
+        Look("fly_helmet", Sh::Helmet, FlySet, Mk::Wings),
+        Look("fly_chest", Sh::Chest, FlySet, Mk::Wings),
+        Look("fly_boots", Sh::Boots, FlySet, Mk::Wings),
+        Look("fish_bow", Sh::Bow, FishSet, Mk::Scales),
+        Look("sad_fish_tool", Sh::Pick, FishSet, Mk::Scales),
+        Look("spider_bow", Sh::Bow, SpiderSet, Mk::Legs),
+        Look("spider_tool", Sh::Pick, SpiderSet, Mk::Legs),
+        Look("spider_helmet", Sh::Helmet, SpiderSet, Mk::Legs),
+        Look("spider_chest", Sh::Chest, SpiderSet, Mk::Legs),
+        Look("spider_boots", Sh::Boots, SpiderSet, Mk::Legs),
+        // The weapons monsters fight with.
+        Look("slime_pusher", Sh::Pusher, SlimeSet),
+        Look("slime_red_pusher", Sh::Pusher, RedSet),
+        Look("swamp_slime_pusher", Sh::Pusher, SwampSet),
+        Look("swamp_slime_dark_pusher", Sh::Pusher, DarkSet),
+        Look("hamster_weapon", Sh::Spitter, HamsterSet),
+        Look("hamster_red_weapon", Sh::Spitter, RedSet),
+        Look("hedgehog_weapon", Sh::NeedleThrower, HedgehogSet),
+        Look("hedgehog_dark_weapon", Sh::NeedleThrower, DarkSet),
+        Look("epic_boss_hedgehog_weapon", Sh::NeedleThrower, ApohSet, Mk::Shine),
+        Look("epic_boss_hamster_weapon", Sh::Spitter, ApohSet, Mk::Shine),
+        Look("epic_boss_hedgehog_launcher", Sh::Launcher, HedgehogSet, Mk::Shine),
+        Look("frog_simple_tongue", Sh::Tongue, FrogSet),
+        Look("frog_steel_tongue", Sh::Tongue, IronFrogSet),
+        Look("frog_miniboss_tongue", Sh::Tongue, MinibossFrogSet, Mk::Shine),
+        Look("frog_boss_tongue", Sh::Tongue, SpiderSet, Mk::Shine),
+        Look("spider_simple_weapon", Sh::Fangs, IconPalette{Hex(0xf4f0e0), Hex(0x6a4a3a), Hex(0x3a2a22), Hex(0xff4a3a)}),
+        Look("spider_dark_weapon", Sh::Fangs, IconPalette{Hex(0xf4f0e0), Hex(0x3a2a4a), Hex(0x1e1628), Hex(0x7aff5a)}),
+        Look("spider_miniboss_weapon", Sh::Fangs, IconPalette{Hex(0xfff0a0), Hex(0x5a2a3a), Hex(0x2a1420), Hex(0xffe040)}, Mk::Shine),
+        Look("inversion_weapon", Sh::Swirl, SpiderSet),
+        // Ammunition.
+        Look("arrow", Sh::Arrow, SteelSet),
+        Look("slime_bullet", Sh::Ball, SlimeSet),
+        Look("hamster_bullet", Sh::Ball, AcidSet, Mk::Drip),
+        Look("hedgehog_bullet", Sh::Needles, HedgehogSet),
+        Look("stump_bullet", Sh::Shard, StumpSet),
+        Look("rune_bullet", Sh::Shard, RuneSet),
+        Look("paper_bullet", Sh::Dart, PaperSet),
+        Look("fly_bullet", Sh::Ball, FlySet, Mk::Wings),
+        Look("fish_bullet", Sh::Fish, FishSet),
+        Look("spider_bullet", Sh::Ball, SpiderSet, Mk::Legs),
+        Look("spider_web_trap", Sh::Web, SilkSet, Mk::Legs),
+        Look("slime_bubbles", Sh::Puddle, GreenGelSet),
     };
     return icons;
 }
@@ -198,7 +343,7 @@ PixelCanvas ItemArt::Draw(const std::string& name) {
 }
 
 SheetWriter ItemArt::BuildSheet() {
-    SheetWriter sheet("items", IconSize, IconSize, 8);
+    SheetWriter sheet("items", IconSize, IconSize, 16);
     for (const auto& icon : Icons()) sheet.Add(icon.name, Draw(icon.name), {0.5f, 0.5f});
     return sheet;
 }

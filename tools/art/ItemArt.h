@@ -2,9 +2,15 @@
 // The item icon sheet "items": one 16 x 16 icon per item look, pivot in the centre, outlined,
 // lit from the upper left like every other sheet.
 //
+// The first rows are the plain looks (wood, gel, sword, gem, ...) that interface pictures and
+// tests name; then one icon per item of the game, named after it ("slime_bow" for the slime
+// bow), made of a shape, a palette and a mark (ItemLooks.h).
+//
 // Adding an icon: add a row to ItemArt::Icons() with its sprite name and its drawer (a drawer
-// paints on a 16 x 16 canvas, leaving the outermost pixels free for the outline).
+// paints on a 16 x 16 canvas, leaving the outermost pixels free for the outline); an item of an
+// existing kind takes that kind's shape with its set's palette and mark.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,7 +19,7 @@
 
 struct ItemIcon {
     std::string name;
-    void (*draw)(PixelCanvas&);
+    std::function<void(PixelCanvas&)> draw;
 };
 
 namespace ItemArt {

@@ -1,0 +1,337 @@
+#include "game/entities/Person.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/JsonFields.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "game/entities/PersonData.h"
+#include "game/entities/PersonExt.h"
+#include "game/entities/UnitModel.h"
+#include "game/frame/EventManager.h"
+#include "game/frame/Ext.h"
+#include "game/frame/ToolBox.h"
+#include "game/items/ItemData.h"
+#include "game/world/GoFabric.h"
+#include "game/world/PersonCulling.h"
+
+namespace VexCore {
+
+namespace {
+
+// Each frame the body covers this share of the gap to the wished velocity.
+constexpr float kVelocityFollow = 0.2f;
+constexpr float kBlinkSeconds = 0.1f;
+constexpr float kDotPopUpSeconds = 0.5f;
+
+int SpeedParameter() {
+    static const int hash = Animator::StringToHash("Speed");
+    return hash;
+}
+
+bool IsWeapon(const Item& item) {
+    const ItemData* data = item.Data();
+    return data && std::find(data->type.begin(), data->type.end(), ItemType::weapon) != data->type.end();
+}
+
+}  // namespace
+
+const IEntityData* Person::EntityData() const { return _data; }
+
+void Person::SetData(const PersonData* data) {
+    _data = data;
+    if (!data) return;
+    // Copies: the definition's stats are shared by every actor of its kind and never change.
+    statusList.AddList(*data->statusList.Copy());
+    statusList.SetLevel(data->statusList.Level());
+    statusList.ResetCurrentStats();
+    attackCondition.insert(attackCondition.end(), data->attackCondition.begin(), data->attackCondition.end());
+}
+
+void Person::InitFromUnitModel(const UnitModel& model) {
+    inventory = model.inventory;
+    deck = model.deck;
+}
+
+void Person::SetMoveDir(Vector2 dir) { _moveDir = IsDie() ? Vector2{} : dir; }
+
+void Person::SetViewDir(Vector2 dir) {
+    // No direction keeps it looking left or right.
+    if (Ext::IsZero(dir)) _viewDir.y = 0;
+    else _viewDir = dir;
+    // The weapon turns to the view direction here unless it is in use; weapons come with combat.
+}
+
+void Person::SetWeaponDir(Vector2 /*dir*/) {
+    // Turns the weapon in its hand; a person holds no weapon object until combat brings them.
+}
+
+void Person::SetDirections(Vector2 dir) {
+    SetMoveDir(dir);
+    SetViewDir(dir);
+}
+
+void Person::SetCanMove(bool canMove) {
+    _canMove = canMove;
+    if (Rigidbody2D* body = _rigidbody2D.Get()) body->SetVelocity({});
+    SetAnimationSpeed(0);
+}
+
+bool Person::IsMoving() const { return !Ext::IsZero(_moveDir); }
+bool Person::IsFlip() const { return _viewDir.x < 0; }
+
+void Person::Flip(bool force) {
+    if (IsMoving() || force || WeaponInUse()) transform().SetLocalTurned(!(_viewDir.x > 0));
+}
+
+// Without a weapon object in its hand a person is never busy with it.
+bool Person::WeaponInUse() const { return false; }
+bool Person::CanShoot() const { return !WeaponInUse() && !IsDie(); }
+
+void Person::TryUseWeapon() {
+    // Attacks with the weapon object in its hand; persons carry none until combat brings them.
+}
+
+bool Person::InAttackRange(Vector2 to) const {
+    return Ext::DistanceTo(Ext::Vector2D(transform().Position()), to) <= statusList.AtkDst();
+}
+
+bool Person::CheckCanViewTo(const Person* other) const {
+    return other && Ext::DistanceTo(*this, *other) <= static_cast<float>(statusList.ViewDst()) && CheckCanHitTo(other);
+}
+
+bool Person::CheckCanShootTo(const Person* other) const {
+    return other && Ext::IntersectAtkDst(*this, *other) && CheckCanHitTo(other);
+}
+
+void Person::equipItem(Item& item, bool equip) {
+    const ItemData* data = item.Data();
+    if (!data || !data->CanEquip()) return;
+    statusList.RemoveList(*item.statusList);
+    if (equip) {
+        // Taking the displaced items off comes back here through the inventory's equip record,
+        // which removes their modifiers.
+        for (const Inventory::ItemPtr& other : inventory->getEquippedItems())
+            if (other.get() != &item && Ext::NeedUnequip(*other, item)) other->SetEquipped(false);
+        // The item's own modifiers, not copies: its level and changes show at once.
+        statusList.AddList(*item.statusList);
+    }
+    // A weapon item also swaps the weapon object in the hand (made by the factory under the hand,
+    // shown when canShowWeapon) and announces OnWeaponChange; armour shows on the equipment
+    // visuals. Both come with combat and skins; the weapon's stats apply already.
+    ApplySize();
+    OnChangeEquip(equip);
+}
+
+void Person::ReEquipItems() {
+    // A copy: the equip records it sets off must not disturb the walk.
+    const std::vector<Inventory::ItemPtr> items = inventory->items;
+    for (const Inventory::ItemPtr& item : items) item->ReEquip();
+}
+
+void Person::EquipRandomGun() {
+    std::vector<Inventory::ItemPtr> guns;
+    for (const Inventory::ItemPtr& item : inventory->items)
+        // The equipped weapon is the one in its hand.
+        if (IsWeapon(*item) && !item->Equipped()) guns.push_back(item);
+    if (guns.empty()) return;
+    Ext::RandomItem(guns)->SetEquipped(true);
+}
+
+void Person::Kill() { statusList.KillSelf(); }
+
+void Person::SetTeam(int team) { statusList.SetValueOrCreateStatus(StatusType::team, static_cast<float>(team)); }
+
+void Person::SetPosition(Vector3 position) {
+    transform().SetPosition(position);
+    if (PersonCulling* culling = ToolBox::TryGet<PersonCulling>()) culling->UpdatePosition(*this);
+}
+
+void Person::SetSpawnPosition(Vector2 position) { transform().SetPosition({position.x, position.y, 0}); }
+
+void Person::AddSummon(Person* summon) {
+    if (summon) summons.emplace_back(summon);
+}
+
+void Person::RemoveSummon(Person* summon) {
+    auto it = std::find(summons.begin(), summons.end(), summon);
+    if (it != summons.end()) summons.erase(it);
+}
+
+bool Person::CanSummon() const { return static_cast<int>(summons.size()) < statusList.MaxSummons(); }
+
+Person* Person::Looter() {
+    Person* master = owner.Get();
+    return master && !master->IsDie() ? master : this;
+}
+
+std::string Person::ToString() const { return gameObject().Name(); }
+
+Animator* Person::GetAnimator() const { return _animator.Get(); }
+
+void Person::Awake() {
+    Entity::Awake();
+    _animator = GetComponentInChildren<Animator>(true);
+    _viewOffset = Ext::GetBounds(transform()).size.y;
+}
+
+void Person::OnEnable() { EventManager::AddListener<Inventory::OnEquipEvent>(this); }
+
+void Person::OnDisable() { EventManager::RemoveListener<Inventory::OnEquipEvent>(this); }
+
+void Person::Start() {
+    if (inventory) {
+        UnsubscribeFromStats();
+        SubscribeToStats();
+    }
+    ApplySize();
+    ReEquipItems();
+    statusList.ResetCurrentStats();
+    OnPersonStarted(*this);
+    EventManager::TriggerEvent(Events::PersonBorn{this});
+}
+
+void Person::Update() {
+    Entity::Update();
+    if (_blinkLeft > 0) {
+        _blinkLeft -= Time::DeltaTime();
+        if (_blinkLeft <= 0) EndBlink();
+    }
+    if (IsDie()) return;
+    Flip(false);
+    if (_canMove) {
+        const Vector2 target = IsMoving() ? _moveDir.Normalized() * statusList.Spd() : Vector2{};
+        Rigidbody2D* body = _rigidbody2D.Get();
+        if (body && body->BodyType() != RigidbodyType2D::Static) {
+            const Vector2 v = body->Velocity();
+            body->SetVelocity(v + (target - v) * kVelocityFollow);
+        }
+        SetAnimationSpeed(_moveDir.Normalized().Magnitude());
+    }
+    if (canUpdateCulling)
+        if (PersonCulling* culling = ToolBox::TryGet<PersonCulling>()) culling->UpdatePosition(*this);
+}
+
+void Person::OnEvent(Inventory::OnEquipEvent e) {
+    if (e.sender != inventory.get()) return;
+    if (Item* item = e.item.Get()) equipItem(*item, e.equipped);
+}
+
+void Person::ReadFields(const nlohmann::json& fields, TemplateReader& /*reader*/) {
+    Fields::Read(fields, "canDropLoot", canDropLoot);
+    Fields::Read(fields, "canPickupLoot", canPickupLoot);
+    Fields::Read(fields, "canUpdateCulling", canUpdateCulling);
+    Fields::Read(fields, "canCullingSetActive", canCullingSetActive);
+    Fields::Read(fields, "canShowWeapon", canShowWeapon);
+    Fields::Read(fields, "immortal", immortal);
+}
+
+void Person::ApplySize() {
+    const float size = statusList.PersonSize();
+    if (size <= 0) return;
+    Ext::SetScale(transform(), size);
+    // The weapon in the hand takes the same scale once persons hold weapon objects.
+    OnSizeChanged();
+}
+
+void Person::SubscribeToStats() {
+    statusList.OnStatusAdded.Add(this, &Person::OnStatusAdded);
+    statusList.OnStatusRemoved.Add(this, &Person::OnStatusRemoved);
+    statusList.OnDotStep.Add(this, &Person::OnDotStep);
+    statusList.OnDie.Add(this, &Person::OnDeath);
+}
+
+void Person::UnsubscribeFromStats() {
+    statusList.OnStatusAdded.Remove(this, &Person::OnStatusAdded);
+    statusList.OnStatusRemoved.Remove(this, &Person::OnStatusRemoved);
+    statusList.OnDotStep.Remove(this, &Person::OnDotStep);
+    statusList.OnDie.Remove(this, &Person::OnDeath);
+}
+
+void Person::OnStatusAdded(const StatusList::StatusPtr& /*status*/) {
+    // A timed modifier shows its icon over the person; the icon panels come with the effects.
+}
+
+void Person::OnStatusRemoved(const StatusList::StatusPtr& /*status*/) {
+    // The icon of a timed modifier goes with the effects' panels. Health raised by an item or a
+    // buff that went away comes back down to the maximum here.
+    if (statusList.CurrentHp() > statusList.MaxHp()) statusList.SetCurrentHp(statusList.MaxHp());
+}
+
+void Person::OnDotStep(const StatusList::StatusPtr& status) {
+    if (!status->isDot || status->type != StatusType::curhp) return;
+    Blink(kBlinkSeconds);
+    // The hit sound (hitSound, hit1 for none) is played by the sound service.
+    EventManager::TriggerEvent(Events::OnDot{this, status});
+    if (!immortal)
+        if (GoFabric* fabric = ToolBox::TryGet<GoFabric>())
+            fabric->PopUp(Ext::Vector2D(transform().Position()), std::to_string(static_cast<int>(status->value)),
+                          Color::White(), kDotPopUpSeconds);
+    if (const Entity* source = FindEntity(status->ObjectId())) {
+        // A record of its own: the one `killer` refers to may be another attacker's own record.
+        killer = std::make_shared<Killer>();
+        killer->Update(source->EntityData());
+    }
+}
+
+void Person::OnDeath() {
+    // Materials are dropped as loot here when canDropLoot, once loot exists.
+    for (const Ref<Person>& summon : summons)
+        if (Person* s = summon.Get()) s->Kill();
+    // The die sound and the death animation are played by the sound service and the weapon
+    // animator of combat.
+    SetCanMove(false);
+    Tweens::KillTweensOf(transform());
+    if (Rigidbody2D* body = _rigidbody2D.Get()) Tweens::KillTweensOf(*body);
+    knockTween.Kill();
+    dragTween.Kill();
+    GameObject::Destroy(&gameObject(), PersonExt::GetAnimationLength(*this, "death"));
+    EventManager::TriggerEvent(Events::PersonDie{this});
+    UnsubscribeFromStats();
+}
+
+void Person::SetAnimationSpeed(float speed) {
+    Animator* animator = _animator.Get();
+    if (animator && animator->HasParameter(SpeedParameter())) animator->SetFloat(SpeedParameter(), speed);
+}
+
+void Person::Blink(float seconds) {
+    std::vector<SpriteRenderer*> renderers;
+    gameObject().GetComponentsInChildren(renderers, true);
+    for (SpriteRenderer* renderer : renderers) {
+        renderer->SetBlinkColor(Color::White());
+        renderer->SetBlinkStrength(1);
+    }
+    _blinkLeft = seconds;
+}
+
+void Person::EndBlink() {
+    std::vector<SpriteRenderer*> renderers;
+    gameObject().GetComponentsInChildren(renderers, true);
+    for (SpriteRenderer* renderer : renderers) {
+        renderer->SetBlinkColor(Color{0, 0, 0, 0});
+        renderer->SetBlinkStrength(0);
+    }
+    _blinkLeft = 0;
+}
+
+Entity* Person::FindEntity(const void* objectId) const {
+    // The source is known only by its address; a plain hit has none. It counts only while an
+    // entity of the scene still lives at that address, as the object or as its Entity part.
+    if (!objectId) return nullptr;
+    Scene* scene = Scene::ActiveOrNull();
+    if (!scene) return nullptr;
+    for (Entity* entity : scene->FindObjectsOfType<Entity>(true))
+        if (static_cast<const void*>(entity) == objectId || dynamic_cast<const void*>(entity) == objectId)
+            return entity;
+    return nullptr;
+}
+
+}  // namespace VexCore

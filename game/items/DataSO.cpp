@@ -1,0 +1,74 @@
+#include "game/items/DataSO.h"
+
+#include <initializer_list>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/core/JsonFields.h"
+#include "engine/platform/Files.h"
+
+namespace {
+using nlohmann::json;
+
+// Reads an object whose keys must all be among `known`; `prefix` names it in errors.
+void CheckKeys(const json& object, std::string_view prefix, std::initializer_list<std::string_view> known) {
+    if (!object.is_object()) throw FieldError(std::string(prefix) + ": must be an object");
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        bool isKnown = false;
+        for (std::string_view key : known) isKnown = isKnown || key == it.key();
+        if (!isKnown) throw FieldError((prefix.empty() ? "" : std::string(prefix) + ".") + it.key() + ": unknown key");
+    }
+}
+
+template <class T>
+void ReadField(const json& object, const char* key, std::string_view prefix, T& out) {
+    try {
+        Fields::Read(object, key, out);
+    } catch (const std::exception&) {
+        throw FieldError(std::string(prefix) + "." + key + ": wrong type");
+    }
+}
+}  // namespace
+
+DataSO DataSO::Read(const json& root) {
+    DataSO data;
+    if (!root.is_object()) throw FieldError("the database must be a JSON object");
+    CheckKeys(root, "", {"prefabs", "audioData", "poolAssets"});
+    if (auto it = root.find("prefabs"); it != root.end()) {
+        const json& prefabs = *it;
+        CheckKeys(prefabs, "prefabs", {"messageUIPrefab", "attackDistanceIndicator", "itemSlotPrefab", "dotPanel", "dotImage"});
+        ReadField(prefabs, "messageUIPrefab", "prefabs", data.prefabs.messageUIPrefab);
+        ReadField(prefabs, "attackDistanceIndicator", "prefabs", data.prefabs.attackDistanceIndicator);
+        ReadField(prefabs, "itemSlotPrefab", "prefabs", data.prefabs.itemSlotPrefab);
+        ReadField(prefabs, "dotPanel", "prefabs", data.prefabs.dotPanel);
+        ReadField(prefabs, "dotImage", "prefabs", data.prefabs.dotImage);
+    }
+    if (auto it = root.find("audioData"); it != root.end()) {
+        CheckKeys(*it, "audioData", {"music"});
+        ReadField(*it, "music", "audioData", data.audioData.music);
+    }
+    if (auto it = root.find("poolAssets"); it != root.end()) {
+        if (!it->is_array()) throw FieldError("poolAssets: must be an array of template names");
+        for (std::size_t i = 0; i < it->size(); ++i) {
+            const json& name = (*it)[i];
+            if (!name.is_string() || name.get<std::string>().empty())
+                throw FieldError("poolAssets[" + std::to_string(i) + "]: must be a template name");
+            data.poolAssets.values.push_back(name.get<std::string>());
+        }
+    }
+    return data;
+}
+
+DataSO DataSO::Load(const std::filesystem::path& file) {
+    std::string text;
+    if (!Files::ReadAll(file, text)) throw std::runtime_error(file.string() + ": cannot be read");
+    try {
+        return Read(json::parse(text));
+    } catch (const json::parse_error& e) {
+        throw std::runtime_error(file.string() + ": " + e.what());
+    } catch (const FieldError& e) {
+        throw std::runtime_error(file.string() + ": " + e.what());
+    }
+}

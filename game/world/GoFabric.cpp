@@ -1,0 +1,95 @@
+#include "game/world/GoFabric.h"
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "game/frame/EventManager.h"
+#include "game/frame/Ext.h"
+#include "game/frame/VexUtils.h"
+#include "game/items/Item.h"
+#include "game/items/ItemConst.h"
+#include "game/items/ItemData.h"
+#include "game/world/FabricDataTool.h"
+#include "game/world/Pool.h"
+
+GoFabric::GoFabric() : GoFabric(TemplateLibrary::Default()) {}
+
+GoFabric::GoFabric(const TemplateLibrary& templates) : _templates(&templates) {}
+
+void GoFabric::Awake() {
+    fabricData = FabricDataTool::Instance();
+    // The translations are initialised here once the game has them.
+    VexUtils::SaveCompletedZone(0);
+}
+
+FabricDataTool& GoFabric::Catalogue() {
+    if (!fabricData) fabricData = FabricDataTool::Instance();
+    return *fabricData;
+}
+
+std::shared_ptr<Item> GoFabric::CreateItem(const std::string& nameId, int stack, int order, bool equipped) {
+    const ItemData* data = GetItemDataByName(nameId);
+    return data ? Item::Create(data, stack, order, equipped) : nullptr;
+}
+
+const ItemData* GoFabric::GetItemDataById(const ItemData* itemData) {
+    for (const auto& item : Catalogue().items)
+        if (item.get() == itemData) return item.get();
+    return nullptr;
+}
+
+const ItemData* GoFabric::GetItemDataByName(const std::string& dataName) {
+    for (const auto& item : Catalogue().items)
+        if (item->name == dataName) return item.get();
+    return nullptr;
+}
+
+GameObject* GoFabric::ShowPopUp(const char* poolId, Vector2 position, const std::string& text, Color color,
+                                const Sprite* sprite, bool withImage, float duration) {
+    Pool* pool = Pool::Instance();
+    GameObject& go = pool->Alloc(poolId);
+    Transform* textNode = go.transform().Find("text");
+    TextRenderer* label = textNode ? textNode->gameObject().GetComponent<TextRenderer>() : nullptr;
+    if (!label) throw std::runtime_error(std::string("pooled \"") + poolId + "\" has no child \"text\" with a TextRenderer");
+    label->SetText(text);
+    label->SetColor(color);
+    if (withImage) {
+        Transform* imageNode = go.transform().Find("image");
+        SpriteRenderer* image = imageNode ? imageNode->gameObject().GetComponent<SpriteRenderer>() : nullptr;
+        if (!image) throw std::runtime_error(std::string("pooled \"") + poolId + "\" has no child \"image\" with a SpriteRenderer");
+        // Sprites belong to their sheet, which lives as long as the game: the renderer only borrows it.
+        image->SetSprite(std::shared_ptr<const Sprite>(std::shared_ptr<const Sprite>(), sprite));
+    }
+    const Vector3 start{position.x, position.y, 0};
+    go.transform().SetPosition(start);
+    Ref<GameObject> popUp(&go);
+    Tweens::Move(go.transform(), start + go.transform().Up() * 2.f, duration).OnComplete([pool, popUp] {
+        if (GameObject* object = popUp.Get()) pool->Free(*object);
+    });
+    return &go;
+}
+
+GameObject* GoFabric::PopUp(Vector2 position, const std::string& text, Color color, float duration) {
+    return ShowPopUp("PopupText", position, text, color, nullptr, false, duration);
+}
+
+GameObject* GoFabric::PopUpImage(Vector2 position, const std::string& text, Color color, const Sprite* sprite, float duration) {
+    return ShowPopUp("PopupImage", position, text, color, sprite, true, duration);
+}
+
+void GoFabric::AddItemCountToPlayer(const ItemData* itemData, int count) {
+    std::shared_ptr<ModelTool::UnitModel> hero = ModelTool::Instance()->HeroModel();
+    if (!hero) throw std::logic_error("there is no hero model to give items to");
+    std::shared_ptr<Item> item = Item::Create(itemData, count, -1, false);
+    hero->inventory->addItem(item);
+    EventManager::TriggerEvent(Ext::ToMessageEvent(*item));
+}
+
+int GoFabric::UpdateGemstoneCount() {
+    int count = 0;
+    if (std::shared_ptr<ModelTool::UnitModel> hero = ModelTool::Instance()->HeroModel())
+        for (const Inventory::ItemPtr& item : hero->inventory->items)
+            if (ItemConst::GemstoneData && item->Data() == ItemConst::GemstoneData) count += item->stack;
+    _gemstoneCount = count;
+    return count;
+}

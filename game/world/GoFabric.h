@@ -1,0 +1,90 @@
+#pragma once
+// The factory: actors from their definitions, items by name, and the floating texts above the
+// world. Actors are built fresh from their templates each time (they are not pooled); pop-ups come
+// from the pool and go back to it when their rise ends.
+//
+// Weapons, bullets and loot, and the hero's displays, join the factory with the parts of the game
+// that define them.
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Template.h"
+#include "game/entities/Person.h"
+#include "game/entities/PersonData.h"
+#include "game/frame/SingletonTool.h"
+#include "game/world/ModelTool.h"
+
+class FabricDataTool;
+class Item;
+class ItemData;
+struct Sprite;
+
+class GoFabric final : public SingletonTool<GoFabric> {
+public:
+    // Actor templates come from the game's template library unless one is given.
+    GoFabric();
+    explicit GoFabric(const TemplateLibrary& templates);
+
+    // Takes the catalogue and records zone 0 as completed (keeping any higher zone).
+    void Awake() override;
+
+    // An actor from its definition: the template cloned under `parent` (the scene root when
+    // null), given its model (the hero's own one for the hero) and then its definition. Returns
+    // the actor's component T (nullptr when it has none).
+    template <class T>
+    T* createPerson(const PersonData* data, Transform* parent) {
+        VexCore::Person* person = CreateActor<VexCore::Person>(data, parent);
+        if (!person) throw std::runtime_error("actor template \"" + data->actorPrefab + "\" has no Person");
+        person->InitFromUnitModel(*ModelTool::Instance()->GetModel(data));
+        person->SetData(data);
+        return person->gameObject().GetComponent<T>();
+    }
+    // The definition's template cloned under `parent`, without model or definition; its
+    // component T. Throws std::invalid_argument without a definition and TemplateError for an
+    // unknown template.
+    template <class T>
+    T* CreateActor(const PersonData* data, Transform* parent) {
+        if (!data) throw std::invalid_argument("an actor needs a definition");
+        return _templates->Instantiate(data->actorPrefab, parent)->GetComponent<T>();
+    }
+
+    // A new item of the definition of that asset name; nullptr (and nothing made) when there is none.
+    std::shared_ptr<Item> CreateItem(const std::string& nameId, int stack, int order, bool equipped);
+    // The catalogue entry that is this very definition, or nullptr.
+    const ItemData* GetItemDataById(const ItemData* itemData);
+    // The first catalogue entry of that asset name (exact, case-sensitive), or nullptr.
+    const ItemData* GetItemDataByName(const std::string& dataName);
+
+    // A floating text at (x, y, 0) that rises 2 units over `duration` seconds and then goes back
+    // to the pool. PopUpImage shows the sprite beside it (none for nullptr).
+    GameObject* PopUp(Vector2 position, const std::string& text, Color color, float duration);
+    GameObject* PopUpImage(Vector2 position, const std::string& text, Color color, const Sprite* sprite, float duration);
+
+    // Gives the hero `count` pieces of the item and announces them on the HUD (a MessageEvent).
+    // Throws std::logic_error while there is no hero model.
+    void AddItemCountToPlayer(const ItemData* itemData, int count);
+    // The gems in the hero model's inventory. (The HUD's gem label and the analytics attribute
+    // take it from here once they exist.)
+    int UpdateGemstoneCount();
+    int GemstoneCount() const { return _gemstoneCount; }
+
+    // Where the world's objects go (the level being played); the scene root while null.
+    void SetLevelRoot(Transform* root) { _levelRoot = root; }
+    Transform* LevelRoot() const { return _levelRoot.Get(); }
+
+    FabricDataTool* fabricData = nullptr;
+
+private:
+    FabricDataTool& Catalogue();
+    GameObject* ShowPopUp(const char* poolId, Vector2 position, const std::string& text, Color color, const Sprite* sprite,
+                          bool withImage, float duration);
+
+    const TemplateLibrary* _templates;
+    Ref<Transform> _levelRoot;
+    int _gemstoneCount = 0;
+};

@@ -1,0 +1,37 @@
+#include "game/world/ModelTool.h"
+
+#include "game/entities/PersonConst.h"
+#include "game/entities/PersonData.h"
+#include "game/frame/Ext.h"
+#include "game/items/Item.h"
+
+void ModelTool::Awake() { Load(); }
+
+void ModelTool::OnFocus(bool focus) {
+    if (!focus) Save();
+}
+
+void ModelTool::Load() {
+    if (!heroModel && PersonConst::HeroData) heroModel = BuildUnit(PersonConst::HeroData);
+    // The save files fill the hero model here once the game has them.
+}
+
+void ModelTool::Save() {
+    // Nothing to write yet: the hero model goes to the save files once the game has them.
+}
+
+std::shared_ptr<ModelTool::UnitModel> ModelTool::GetModel(const PersonData* data) {
+    if (!data || !Ext::IsHero(*data)) return BuildUnit(data);
+    // A hero met before any hero definition was bound (no hero in the catalogue at wake-up)
+    // still gets the one model, made from its own definition.
+    if (!heroModel) heroModel = BuildUnit(data);
+    return heroModel;
+}
+
+std::shared_ptr<ModelTool::UnitModel> ModelTool::BuildUnit(const PersonData* data) {
+    auto model = std::make_shared<UnitModel>();
+    if (data)
+        for (const std::shared_ptr<Item>& item : data->items) model->inventory->addItem(item->Copy());
+    model->ResetVars();
+    return model;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The models of the actors: the hero's one persistent model (its inventory, deck and run
+// counters, which survive the hero's actor, deaths and level changes, and which the save files
+// will mirror) and fresh models for every other actor, stocked from its definition.
+
+#include <memory>
+
+#include "game/entities/UnitModel.h"
+#include "game/frame/SingletonTool.h"
+
+class PersonData;
+
+class ModelTool final : public SingletonTool<ModelTool> {
+public:
+    using UnitModel = ::UnitModel;
+
+    // Load().
+    void Awake() override;
+    // Saves when the application loses the focus.
+    void OnFocus(bool focus) override;
+
+    // Builds the hero model from the hero's definition (PersonConst::HeroData) unless it exists.
+    void Load();
+    // Stores the hero model. The save files arrive with the persistence of the game; until then
+    // there is nothing to write.
+    void Save();
+
+    // The hero's model; null before Load found the hero's definition.
+    std::shared_ptr<UnitModel> HeroModel() const { return heroModel; }
+    // The hero model for a hero definition, else a new model from BuildUnit.
+    std::shared_ptr<UnitModel> GetModel(const PersonData* data);
+    // A new model holding copies of the definition's items, in their order, with fresh counters.
+    // An empty model for no definition.
+    std::shared_ptr<UnitModel> BuildUnit(const PersonData* data);
+
+    std::shared_ptr<UnitModel> heroModel;
+};

@@ -1,0 +1,157 @@
+#pragma once
+// The spatial hash of the living actors, and the switch that turns distant actors off.
+//
+// Every actor sits in a square cell of 2 x 2 world units; the cells around a point answer who is
+// near it (target search, explosions, the recipe arrow: GetPersonsInArea, a superset that callers
+// filter by true distance). Every 0.05 s of game time a pass switches the actors of the cells
+// around the camera on and those of cells the camera has left off, so that far monsters do not
+// move, animate or think; a cell made outside the camera's area starts off, and so does anyone
+// who walks into it.
+//
+// Actors re-file themselves every frame (UpdatePosition), so that path costs no allocation once
+// the cells they walk through exist. The hash keeps handles, never bare pointers: an actor
+// destroyed without leaving (no PersonDie) is skipped and dropped when its cell is next walked.
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "game/frame/EventListener.h"
+#include "game/frame/Events.h"
+#include "game/frame/SingletonTool.h"
+#include "game/frame/Timer.h"
+
+class Camera;
+namespace VexCore {
+class Person;
+}
+
+class PersonCulling final : public SingletonTool<PersonCulling>,
+                            public EventListener<Events::PersonBorn>,
+                            public EventListener<Events::PersonDie> {
+public:
+    static constexpr float _updateTimes = 0.05f;  // seconds between two passes
+    static constexpr float _cellSize = 2.f;       // cell edge in world units
+
+    // A cell's key: cell k covers (2k - 2, 2k] on its axis.
+    struct CellKey {
+        int x = 0;
+        int y = 0;
+        constexpr bool operator==(const CellKey&) const = default;
+    };
+    // The keys of a rectangle of cells, both ends included; empty when min > max.
+    struct CellRange {
+        int minX = 0, maxX = -1, minY = 0, maxY = -1;
+        bool Empty() const { return minX > maxX || minY > maxY; }
+        bool Contains(CellKey key) const { return key.x >= minX && key.x <= maxX && key.y >= minY && key.y <= maxY; }
+        int Count() const { return Empty() ? 0 : (maxX - minX + 1) * (maxY - minY + 1); }
+        constexpr bool operator==(const CellRange&) const = default;
+    };
+
+    class HashCell {
+    public:
+        explicit HashCell(CellKey hash) : _hash(hash) {}
+        CellKey CellHash() const { return _hash; }
+        // The key in world units.
+        Vector2 Coord() const { return fromCellSize(_hash); }
+        bool Active() const { return _active; }
+        const std::vector<Ref<VexCore::Person>>& Items() const { return _items; }
+
+        // Switches every actor of the cell that still exists (in list order), once per change.
+        void SetActive(bool newActive);
+        // Switches the actor's object, unless culling may not touch it or it already is so.
+        static void PersonSetActive(VexCore::Person& person, bool flag);
+
+    private:
+        friend class PersonCulling;
+        CellKey _hash;
+        bool _active = false;
+        std::vector<Ref<VexCore::Person>> _items;
+    };
+
+    PersonCulling();
+
+    // (⌈x / 2⌉, ⌈y / 2⌉) and back: (2x, 2y).
+    static CellKey toCellSize(float x, float y);
+    static CellKey toCellSize(Vector2 position) { return toCellSize(position.x, position.y); }
+    static Vector2 fromCellSize(CellKey key);
+
+    // Files the actor in the cell of its position; it takes that cell's state at once. An actor
+    // already filed is moved instead (it is never in two cells).
+    void Insert(VexCore::Person& person);
+    // Takes the actor out of its cell, if it is in one; the cell stays.
+    void Remove(VexCore::Person& person);
+    // Re-files the actor where it stands now.
+    void UpdatePosition(VexCore::Person& person);
+
+    // Every actor of the cells within 2 × radius × 2 × radius around the centre, cell by cell,
+    // switched-off ones included.
+    std::vector<VexCore::Person*> GetPersonsInArea(Vector2 center, float radius);
+    // The same into `out` (cleared first), without allocating once `out` has grown.
+    void GetPersonsInArea(Vector2 center, float radius, std::vector<VexCore::Person*>& out);
+
+    CellRange getHashesInArea(Vector2 center, float radius) const { return getHashesInArea(center, 2 * radius, 2 * radius); }
+    CellRange getHashesInArea(Vector2 center, float w, float h) const;
+    // The camera's view enlarged by half on each axis; empty without a camera.
+    CellRange getCameraHashes();
+
+    // One pass: off for the cells the camera left, on for those around it.
+    void UpdateCulling();
+    // Forgets every cell, every actor and the camera area (the level service, when it builds a level).
+    void Clear();
+
+    // The cell the actor is filed in.
+    std::optional<CellKey> CellOf(const VexCore::Person& person) const;
+    // The cell of a key, or nullptr while it has never been made.
+    const HashCell* Cell(CellKey key) const;
+    std::size_t CellCount() const { return _hashToCell.size(); }
+    std::size_t PersonCount() const { return _personCount; }
+    const CellRange& CurCameraHashes() const { return _curCameraHashes; }
+
+    // Finds the camera and starts the clock.
+    void Awake() override;
+    // Advances the clock by the frame's scaled time.
+    void Update() override;
+    // Advances the clock by `dt` seconds: a pass when a period is over.
+    void Step(float dt);
+    void OnEnable() override;
+    void OnDisable() override;
+    // Newborn actors are filed (the hero files itself with its first frame); the dead leave.
+    void OnEvent(Events::PersonBorn e) override;
+    void OnEvent(Events::PersonDie e) override;
+
+private:
+    // Where an actor is filed. Cells live in a node-based map, so a cell stays where it is while
+    // others are made.
+    struct Place {
+        ObjectId id;               // the actor; empty for a free slot
+        HashCell* cell = nullptr;
+        std::uint32_t index = 0;   // in the cell's items
+    };
+    struct PackedHash {
+        std::size_t operator()(std::uint64_t key) const noexcept;
+    };
+
+    static std::uint64_t Pack(CellKey key);
+    HashCell& CellAt(CellKey key);
+    // Takes entry `index` out of `cell` by moving the last one into its place.
+    void TakeOut(HashCell& cell, std::uint32_t index);
+    // The actor's place, or nullptr when it is not filed.
+    Place* Filed(ObjectId id);
+    const Place* Filed(ObjectId id) const;
+    void Remove(ObjectId id);
+    // Switches the cell of the key, if there is one.
+    void SwitchCell(CellKey key, bool active);
+
+    Ref<Camera> _camera;
+    Timer _timer;
+    std::unordered_map<std::uint64_t, HashCell, PackedHash> _hashToCell;
+    // By the actor's slot in the object table (dense and reused), so re-filing an actor costs no
+    // hashing; a slot counts only while its id matches the actor's.
+    std::vector<Place> _personToHash;
+    std::size_t _personCount = 0;
+    CellRange _curCameraHashes;
+};
