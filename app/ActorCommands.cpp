@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "app/Console.h"
 #include "app/GameSession.h"
@@ -42,17 +43,35 @@ std::vector<Person*> LivingActors() {
     return actors;
 }
 
+// The console numbers actors in the order it first meets them (spawned or listed), so that a
+// script names the same actor by the same number on every run.
+class ActorNumbers {
+public:
+    int NumberOf(Person& person) {
+        for (std::size_t i = 0; i < _known.size(); ++i)
+            if (_known[i] == &person) return static_cast<int>(i) + 1;
+        _known.emplace_back(&person);
+        return static_cast<int>(_known.size());
+    }
+    Person* Find(int number) const {
+        if (number < 1 || number > static_cast<int>(_known.size())) return nullptr;
+        return _known[static_cast<std::size_t>(number - 1)].Get();
+    }
+
+private:
+    std::vector<Ref<Person>> _known;
+};
+
 // "hero", "#N" (the number `actors` prints) or an object name.
-Person& FindActor(const std::string& which) {
+Person& FindActor(ActorNumbers& numbers, const std::string& which) {
     const std::vector<Person*> actors = LivingActors();
     Person* found = nullptr;
     if (which == "hero") {
         for (Person* p : actors)
             if (p->Data() && Ext::IsHero(*p->Data())) found = p;
     } else if (which.size() > 1 && which[0] == '#') {
-        const int number = Console::ParseInt(which.substr(1), "actor number");
-        for (Person* p : actors)
-            if (static_cast<int>(p->Id().index) == number) found = p;
+        Person* numbered = numbers.Find(Console::ParseInt(which.substr(1), "actor number"));
+        if (numbered && std::find(actors.begin(), actors.end(), numbered) != actors.end()) found = numbered;
     } else {
         for (Person* p : actors)
             if (p->Name() == which && !found) found = p;
@@ -69,10 +88,10 @@ const ItemData& FindItemData(const std::string& name) {
 
 Inventory& HeroInventory() { return *Service<ModelTool>("ModelTool").HeroModel()->inventory; }
 
-nlohmann::json ActorJson(Person& p) {
+nlohmann::json ActorJson(ActorNumbers& numbers, Person& p) {
     nlohmann::json j;
     const Vector3 pos = p.transform().Position();
-    j["id"] = p.Id().index;
+    j["id"] = numbers.NumberOf(p);
     j["name"] = p.Name();
     j["definition"] = p.Data() ? p.Data()->name : "";
     j["x"] = Console::JsonNumber(pos.x);
@@ -90,12 +109,12 @@ nlohmann::json ActorJson(Person& p) {
 std::string ActorLine(const nlohmann::json& j) {
     std::string cell = "not hashed";
     if (j.contains("cell") && !j["cell"].is_null()) cell = fmt::format("cell ({}, {})", j["cell"][0].get<int>(), j["cell"][1].get<int>());
-    return fmt::format("#{} {} at ({:g}, {:g}) hp {}/{} {} {}", j["id"].get<unsigned>(), j["name"].get<std::string>(),
+    return fmt::format("#{} {} at ({:g}, {:g}) hp {}/{} {} {}", j["id"].get<int>(), j["name"].get<std::string>(),
                        j["x"].get<double>(), j["y"].get<double>(), j["hp"].get<int>(), j["maxHp"].get<int>(), cell,
                        j["active"].get<bool>() ? "on" : "off");
 }
 
-ConsoleReply SpawnCommand(const Console::Args& args) {
+ConsoleReply SpawnCommand(ActorNumbers& numbers, const Console::Args& args) {
     Console::ExpectCount(args, 3, 3, "spawn DEFINITION X Y");
     const float x = Console::ParseFloat(args[1], "X"), y = Console::ParseFloat(args[2], "Y");
     const PersonData* data = nullptr;
@@ -112,8 +131,8 @@ ConsoleReply SpawnCommand(const Console::Args& args) {
     // Placed before its first frame: it files itself in the culling hash when it starts.
     person->transform().SetPosition({x, y, 0});
     ConsoleReply r;
-    r.data = ActorJson(*person);
-    r.text = fmt::format("spawned {} #{} at ({:g}, {:g})", data->name, person->Id().index, x, y);
+    r.data = ActorJson(numbers, *person);
+    r.text = fmt::format("spawned {} #{} at ({:g}, {:g})", data->name, r.data["id"].get<int>(), x, y);
     return r;
 }
 
@@ -166,9 +185,9 @@ ConsoleReply EquipCommand(const Console::Args& args, bool equip) {
     return r;
 }
 
-ConsoleReply StatsCommand(const Console::Args& args) {
+ConsoleReply StatsCommand(ActorNumbers& numbers, const Console::Args& args) {
     Console::ExpectCount(args, 1, 1, "stats ACTOR");
-    Person& p = FindActor(args[0]);
+    Person& p = FindActor(numbers, args[0]);
     const StatusList& s = p.statusList;
     struct Row {
         const char* name;
@@ -185,7 +204,7 @@ ConsoleReply StatsCommand(const Console::Args& args) {
                         {"dig", static_cast<float>(s.Dig())},
                         {"knock", s.Knockback()}};
     ConsoleReply r;
-    r.data = ActorJson(p);
+    r.data = ActorJson(numbers, p);
     std::string text = ActorLine(r.data);
     for (const Row& row : rows) {
         r.data["stats"][row.name] = Console::JsonNumber(row.value);
@@ -200,7 +219,7 @@ ConsoleReply StatsCommand(const Console::Args& args) {
     return r;
 }
 
-ConsoleReply ActorsCommand(const Console::Args& args) {
+ConsoleReply ActorsCommand(ActorNumbers& numbers, const Console::Args& args) {
     if (!args.empty() && (args.size() != 4 || args[0] != "NEAR"))
         throw ConsoleError("usage: actors [NEAR X Y R]");
     std::vector<Person*> actors;
@@ -219,7 +238,7 @@ ConsoleReply ActorsCommand(const Console::Args& args) {
     r.data["actors"] = nlohmann::json::array();
     std::string lines;
     for (Person* p : actors) {
-        nlohmann::json j = ActorJson(*p);
+        nlohmann::json j = ActorJson(numbers, *p);
         lines += "\n  " + ActorLine(j);
         r.data["actors"].push_back(std::move(j));
     }
@@ -230,14 +249,17 @@ ConsoleReply ActorsCommand(const Console::Args& args) {
 }  // namespace
 
 void RegisterActorCommands(Console& console, GameSession&) {
-    console.Register("spawn", "spawn DEFINITION X Y", "create an actor from its definition at a world position", SpawnCommand);
+    auto numbers = std::make_shared<ActorNumbers>();
+    console.Register("spawn", "spawn DEFINITION X Y", "create an actor from its definition at a world position",
+                     [numbers](const Console::Args& a) { return SpawnCommand(*numbers, a); });
     console.Register("give", "give ITEM [COUNT]", "add pieces of an item to the hero's inventory", GiveCommand);
     console.Register("inventory", "inventory", "list the hero's inventory in grid order", InventoryCommand);
     console.Register("equip", "equip ITEM", "equip the hero's first item of that kind",
                      [](const Console::Args& a) { return EquipCommand(a, true); });
     console.Register("unequip", "unequip ITEM", "take off the hero's first item of that kind",
                      [](const Console::Args& a) { return EquipCommand(a, false); });
-    console.Register("stats", "stats ACTOR", "an actor's stats, equipment and place (hero, #N or a name)", StatsCommand);
+    console.Register("stats", "stats ACTOR", "an actor's stats, equipment and place (hero, #N or a name)",
+                     [numbers](const Console::Args& a) { return StatsCommand(*numbers, a); });
     console.Register("actors", "actors [NEAR X Y R]", "the living actors, or those within R of (X, Y) by the culling hash",
-                     ActorsCommand);
+                     [numbers](const Console::Args& a) { return ActorsCommand(*numbers, a); });
 }

@@ -1,5 +1,6 @@
 #include "game/world/FabricDataTool.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <unordered_map>
@@ -10,9 +11,11 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/SpriteLibrary.h"
+#include "game/entities/PersonConst.h"
 #include "game/items/ConstantsFiller.h"
 #include "game/items/DefinitionFiles.h"
 #include "game/items/DefinitionReader.h"
+#include "game/items/ItemConst.h"
 
 namespace {
 using nlohmann::json;
@@ -102,6 +105,16 @@ std::vector<std::unique_ptr<PersonData>> FabricDataTool::LoadPersons(const std::
                                                 templates ? *templates : TemplateLibrary::Default());
         }));
     return persons;
+}
+
+FabricDataTool::~FabricDataTool() {
+    const auto owned = [](const auto& list, const void* definition) {
+        return std::any_of(list.begin(), list.end(), [&](const auto& d) { return d.get() == definition; });
+    };
+    for (const auto& h : ItemConst::Handles())
+        if (*h.handle && owned(items, *h.handle)) *h.handle = nullptr;
+    for (const auto& h : PersonConst::Handles())
+        if (*h.handle && owned(persons, *h.handle)) *h.handle = nullptr;
 }
 
 void FabricDataTool::Awake() {

@@ -27,6 +27,9 @@ public:
     // Other folders (tests); null libraries mean the defaults.
     FabricDataTool(std::filesystem::path itemsFolder, std::filesystem::path personsFolder,
                    const SpriteLibrary* sprites = nullptr, const TemplateLibrary* templates = nullptr);
+    // The constant handles that name its definitions are emptied: they must never outlive what
+    // they point at (a test, or a second catalogue in one process).
+    ~FabricDataTool() override;
 
     // Loads the items, logs "FabricDataTool items: N", binds the item constants, then loads the
     // persons and binds the actor constants.

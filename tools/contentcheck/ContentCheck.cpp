@@ -147,12 +147,15 @@ private:
                 Error(s->file, fmt::format("consumeItem.itemData: no item named \"{}\"", (*c)["itemData"].get<std::string>()));
                 ok = false;
             }
-            if (!ok) continue;
+            ItemData& item = *_itemByName.at(s->name);
             try {
-                DefinitionReader::LinkItem(*_itemByName.at(s->name), s->tree, lookup);
+                if (ok) DefinitionReader::LinkItem(item, s->tree, lookup);
             } catch (const std::exception& e) {
                 Error(s->file, e.what());
+                ok = false;
             }
+            // Its recipe and ammunition are unknown: the checks that read them would only echo this fault.
+            if (!ok) _unlinked.insert(&item);
         }
     }
 
@@ -191,7 +194,7 @@ private:
             if (!item->prefab.empty() && !_templates.Has(item->prefab))
                 Error(s.file, fmt::format("prefab: no template named \"{}\"", item->prefab));
             const bool bow = std::find(item->type.begin(), item->type.end(), ItemType::bow) != item->type.end();
-            if (bow && !item->consumeItem.itemData) Error(s.file, "consumeItem: a bow needs the bullet it shoots");
+            if (bow && !item->consumeItem.itemData && !_unlinked.count(item.get())) Error(s.file, "consumeItem: a bow needs the bullet it shoots");
             if (item->consumeItem.itemData) {
                 const ItemData& bullet = *item->consumeItem.itemData;
                 if (std::find(bullet.type.begin(), bullet.type.end(), ItemType::bullet) == bullet.type.end())
@@ -335,7 +338,7 @@ private:
         for (const auto& step : ProgressionOrder()) {
             const ItemData* item = *step.handle;
             if (!item) Error("items", fmt::format("progression step {} has no definition", step.name));
-            else if (item->recipes.empty()) Error(_itemFile.at(item)->file, fmt::format("recipes: progression step {} cannot be crafted", step.name));
+            else if (item->recipes.empty() && !_unlinked.count(item)) Error(_itemFile.at(item)->file, fmt::format("recipes: progression step {} cannot be crafted", step.name));
         }
     }
 
@@ -347,6 +350,7 @@ private:
     std::unordered_map<const ItemData*, const Source*> _itemFile;
     std::unordered_map<const PersonData*, const Source*> _personFile;
     std::set<std::string> _pooledTemplates;
+    std::set<const ItemData*> _unlinked;  // items whose references did not resolve
     ContentReport _report;
 };
 
