@@ -13,7 +13,6 @@
 #include "game/entities/Person.h"
 #include "game/entities/PersonData.h"
 #include "game/frame/Ext.h"
-#include "game/frame/ToolBox.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemData.h"
 #include "game/world/FabricDataTool.h"
@@ -28,7 +27,7 @@ namespace {
 
 template <class T>
 T& Service(const char* name) {
-    T* service = ToolBox::TryGet<T>();
+    T* service = T::TryInstance();
     if (!service) throw ConsoleError(fmt::format("the game is not running here ({} is missing)", name));
     return *service;
 }
@@ -99,7 +98,7 @@ nlohmann::json ActorJson(ActorNumbers& numbers, Person& p) {
     j["hp"] = p.statusList.CurrentHp();
     j["maxHp"] = p.statusList.MaxHp();
     j["active"] = p.gameObject().ActiveSelf();
-    if (PersonCulling* culling = ToolBox::TryGet<PersonCulling>()) {
+    if (PersonCulling* culling = PersonCulling::TryInstance()) {
         if (const auto cell = culling->CellOf(p)) j["cell"] = {cell->x, cell->y};
         else j["cell"] = nullptr;
     }

@@ -21,7 +21,7 @@ void PrintDemoReport(GameSession& session, bool json) {
     std::string names;
     for (const std::string& n : services) names += (names.empty() ? "" : ", ") + n;
     Scene& scene = session.GetEngine().GetScene();
-    const FabricDataTool* catalogue = ToolBox::TryGet<FabricDataTool>();
+    const FabricDataTool* catalogue = FabricDataTool::TryInstance();
     const std::size_t items = catalogue ? catalogue->items.size() : 0, persons = catalogue ? catalogue->persons.size() : 0;
     if (json) {
         nlohmann::json out = {{"demo", true},

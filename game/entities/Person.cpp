@@ -17,7 +17,6 @@
 #include "game/entities/UnitModel.h"
 #include "game/frame/EventManager.h"
 #include "game/frame/Ext.h"
-#include "game/frame/ToolBox.h"
 #include "game/items/ItemData.h"
 #include "game/world/GoFabric.h"
 #include "game/world/PersonCulling.h"
@@ -151,7 +150,7 @@ void Person::SetTeam(int team) { statusList.SetValueOrCreateStatus(StatusType::t
 
 void Person::SetPosition(Vector3 position) {
     transform().SetPosition(position);
-    if (PersonCulling* culling = ToolBox::TryGet<PersonCulling>()) culling->UpdatePosition(*this);
+    if (PersonCulling* culling = PersonCulling::TryInstance()) culling->UpdatePosition(*this);
 }
 
 void Person::SetSpawnPosition(Vector2 position) { transform().SetPosition({position.x, position.y, 0}); }
@@ -216,7 +215,7 @@ void Person::Update() {
         SetAnimationSpeed(_moveDir.Normalized().Magnitude());
     }
     if (canUpdateCulling)
-        if (PersonCulling* culling = ToolBox::TryGet<PersonCulling>()) culling->UpdatePosition(*this);
+        if (PersonCulling* culling = PersonCulling::TryInstance()) culling->UpdatePosition(*this);
 }
 
 void Person::OnEvent(Inventory::OnEquipEvent e) {
@@ -271,7 +270,7 @@ void Person::OnDotStep(const StatusList::StatusPtr& status) {
     // The hit sound (hitSound, hit1 for none) is played by the sound service.
     EventManager::TriggerEvent(Events::OnDot{this, status});
     if (!immortal)
-        if (GoFabric* fabric = ToolBox::TryGet<GoFabric>())
+        if (GoFabric* fabric = GoFabric::TryInstance())
             fabric->PopUp(Ext::Vector2D(transform().Position()), std::to_string(static_cast<int>(status->value)),
                           Color::White(), kDotPopUpSeconds);
     if (const Entity* source = FindEntity(status->ObjectId())) {
@@ -303,23 +302,22 @@ void Person::SetAnimationSpeed(float speed) {
 }
 
 void Person::Blink(float seconds) {
-    std::vector<SpriteRenderer*> renderers;
-    gameObject().GetComponentsInChildren(renderers, true);
-    for (SpriteRenderer* renderer : renderers) {
-        renderer->SetBlinkColor(Color::White());
-        renderer->SetBlinkStrength(1);
-    }
+    PaintBlink(Color::White(), 1);
     _blinkLeft = seconds;
 }
 
 void Person::EndBlink() {
+    PaintBlink(Color{0, 0, 0, 0}, 0);
+    _blinkLeft = 0;
+}
+
+void Person::PaintBlink(Color color, float strength) {
     std::vector<SpriteRenderer*> renderers;
     gameObject().GetComponentsInChildren(renderers, true);
     for (SpriteRenderer* renderer : renderers) {
-        renderer->SetBlinkColor(Color{0, 0, 0, 0});
-        renderer->SetBlinkStrength(0);
+        renderer->SetBlinkColor(color);
+        renderer->SetBlinkStrength(strength);
     }
-    _blinkLeft = 0;
 }
 
 Entity* Person::FindEntity(const void* objectId) const {

@@ -115,6 +115,7 @@ private:
     // The white hit flash on every sprite under it: on for the given seconds, then off.
     void Blink(float seconds);
     void EndBlink();
+    void PaintBlink(Color color, float strength);
     // The live entity whose address a modifier names as its source, or nullptr.
     Entity* FindEntity(const void* objectId) const;
 

@@ -1,11 +1,10 @@
 #include "game/entities/PersonType.h"
 
-#include <array>
-#include <utility>
+#include "engine/core/EnumNames.h"
 
 namespace {
 
-constexpr std::array<std::pair<PersonType, std::string_view>, 13> kNames{{
+constexpr EnumNames<PersonType, 13> kNames{{{
     {PersonType::hero, "hero"},
     {PersonType::monster, "monster"},
     {PersonType::miniboss, "miniboss"},
@@ -19,18 +18,10 @@ constexpr std::array<std::pair<PersonType, std::string_view>, 13> kNames{{
     {PersonType::action, "action"},
     {PersonType::healer, "healer"},
     {PersonType::dig, "dig"},
-}};
+}}};
 
 }  // namespace
 
-std::string PersonTypeName(PersonType type) {
-    for (const auto& [value, name] : kNames)
-        if (value == type) return std::string(name);
-    return std::to_string(static_cast<int>(type));
-}
+std::string PersonTypeName(PersonType type) { return kNames.NameOrNumber(type); }
 
-std::optional<PersonType> PersonTypeFromName(std::string_view name) {
-    for (const auto& [value, text] : kNames)
-        if (text == name) return value;
-    return std::nullopt;
-}
+std::optional<PersonType> PersonTypeFromName(std::string_view name) { return kNames.ValueOf(name); }

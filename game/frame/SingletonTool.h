@@ -17,6 +17,16 @@ public:
         return _instance;
     }
 
+    // The registered T, or nullptr when none is (actors in a test scene without the service).
+    // Cached like Instance() once found, so that per-frame callers pay no look-up.
+    static T* TryInstance() {
+        if (!_instance) {
+            _instance = ToolBox::TryGet<T>();
+            if (_instance) ToolBox::TrackCache(&ClearCache);
+        }
+        return _instance;
+    }
+
     // Whether some caller has fetched Instance() already; the registry is not consulted.
     static bool IsAvailable() { return _instance != nullptr; }
 

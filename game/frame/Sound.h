@@ -3,9 +3,10 @@
 // sound), so the values are stored data: never renumber. The clips are the generated sounds of
 // the same names.
 
-#include <array>
 #include <optional>
 #include <string_view>
+
+#include "engine/core/EnumNames.h"
 
 enum class Sound {
     none = 0,
@@ -25,18 +26,25 @@ enum class Sound {
     laser = 14,
 };
 
-inline constexpr std::array<std::string_view, 15> SoundNames = {
-    "none", "collect_loot", "hit1", "button", "craft", "die", "no_ammo", "hit2",
-    "fart", "pickaxe", "sword", "bow", "metal_hit", "tree_hit", "laser"};
+inline constexpr EnumNames<Sound, 15> SoundNames{{{
+    {Sound::none, "none"},
+    {Sound::collect_loot, "collect_loot"},
+    {Sound::hit1, "hit1"},
+    {Sound::button, "button"},
+    {Sound::craft, "craft"},
+    {Sound::die, "die"},
+    {Sound::no_ammo, "no_ammo"},
+    {Sound::hit2, "hit2"},
+    {Sound::fart, "fart"},
+    {Sound::pickaxe, "pickaxe"},
+    {Sound::sword, "sword"},
+    {Sound::bow, "bow"},
+    {Sound::metal_hit, "metal_hit"},
+    {Sound::tree_hit, "tree_hit"},
+    {Sound::laser, "laser"},
+}}};
 
 // The enumerator's name, which is also the clip's name; "" for a value outside the enumeration.
-inline std::string_view SoundName(Sound sound) {
-    const auto index = static_cast<std::size_t>(sound);
-    return index < SoundNames.size() ? SoundNames[index] : std::string_view{};
-}
+inline std::string_view SoundName(Sound sound) { return SoundNames.NameOf(sound); }
 
-inline std::optional<Sound> SoundFromName(std::string_view name) {
-    for (std::size_t i = 0; i < SoundNames.size(); ++i)
-        if (SoundNames[i] == name) return static_cast<Sound>(i);
-    return std::nullopt;
-}
+inline std::optional<Sound> SoundFromName(std::string_view name) { return SoundNames.ValueOf(name); }

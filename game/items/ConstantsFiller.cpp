@@ -35,3 +35,8 @@ void ConstantsFiller::CreateItemsConstants(const std::vector<std::unique_ptr<Ite
 void ConstantsFiller::CreatePersonsConstants(const std::vector<std::unique_ptr<PersonData>>& persons) {
     BindHandles(PersonConst::Handles(), persons);
 }
+
+void ConstantsFiller::ClearConstants() {
+    for (const ItemConstHandle& handle : ItemConst::Handles()) *handle.handle = nullptr;
+    for (const PersonConstHandle& handle : PersonConst::Handles()) *handle.handle = nullptr;
+}

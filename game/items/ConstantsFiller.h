@@ -13,4 +13,6 @@ class ConstantsFiller {
 public:
     static void CreateItemsConstants(const std::vector<std::unique_ptr<ItemData>>& items);
     static void CreatePersonsConstants(const std::vector<std::unique_ptr<PersonData>>& persons);
+    // Empties every handle of both lists (before definitions that they name go away).
+    static void ClearConstants();
 };

@@ -1,6 +1,5 @@
 #include "game/items/DefinitionReader.h"
 
-#include <array>
 #include <climits>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
@@ -143,25 +142,15 @@ std::optional<StatusType> StatusTypeFromText(std::string_view name) {
     return std::nullopt;
 }
 
-std::optional<Operation> OperationFromText(std::string_view name) {
-    static constexpr std::array<std::pair<std::string_view, Operation>, 3> kNames{{
-        {"sum", Operation::sum}, {"mult", Operation::mult}, {"none", Operation::none}}};
-    for (const auto& [text, value] : kNames)
-        if (text == name) return value;
-    return std::nullopt;
-}
+constexpr EnumNames<Operation, 3> kOperationNames{{{{Operation::sum, "sum"}, {Operation::mult, "mult"}, {Operation::none, "none"}}}};
 
-std::optional<StatusDataId> StatusDataIdFromText(std::string_view name) {
-    static constexpr std::array<std::pair<std::string_view, StatusDataId>, 5> kNames{{
-        {"none", StatusDataId::none},
-        {"dot_hp", StatusDataId::dot_hp},
-        {"dot_slow", StatusDataId::dot_slow},
-        {"buff_speed", StatusDataId::buff_speed},
-        {"inversion_dot", StatusDataId::inversion_dot}}};
-    for (const auto& [text, value] : kNames)
-        if (text == name) return value;
-    return std::nullopt;
-}
+constexpr EnumNames<StatusDataId, 5> kStatusDataIdNames{{{
+    {StatusDataId::none, "none"},
+    {StatusDataId::dot_hp, "dot_hp"},
+    {StatusDataId::dot_slow, "dot_slow"},
+    {StatusDataId::buff_speed, "buff_speed"},
+    {StatusDataId::inversion_dot, "inversion_dot"},
+}}};
 
 Sound ReadSound(const DefinitionObject& object, const char* key) {
     const std::string name = object.String(key, "none");
@@ -181,7 +170,7 @@ std::shared_ptr<Status> ReadStatusAt(const json& value, const std::string& path)
     status->type = *type;
 
     const std::string operationName = object.String("operation", "sum");
-    const std::optional<Operation> operation = OperationFromText(operationName);
+    const std::optional<Operation> operation = kOperationNames.ValueOf(operationName);
     if (!operation) Fail(object.PathOf("operation"), "unknown operation " + Quoted(operationName));
     status->operation = *operation;
 
@@ -192,7 +181,7 @@ std::shared_ptr<Status> ReadStatusAt(const json& value, const std::string& path)
     status->upStep = object.Int("upStep", 0);
 
     const std::string dataIdName = object.String("dataId", "none");
-    const std::optional<StatusDataId> dataId = StatusDataIdFromText(dataIdName);
+    const std::optional<StatusDataId> dataId = kStatusDataIdNames.ValueOf(dataIdName);
     if (!dataId) Fail(object.PathOf("dataId"), "unknown effect id " + Quoted(dataIdName));
     status->SetDataId(*dataId);
     return status;

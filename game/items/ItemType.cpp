@@ -1,11 +1,10 @@
 #include "game/items/ItemType.h"
 
-#include <array>
-#include <utility>
+#include "engine/core/EnumNames.h"
 
 namespace {
 
-const std::array<std::pair<ItemType, std::string_view>, 15> kItemTypeNames{{
+constexpr EnumNames<ItemType, 15> kItemTypeNames{{{
     {ItemType::material, "material"},
     {ItemType::helmet, "helmet"},
     {ItemType::chest, "chest"},
@@ -21,18 +20,10 @@ const std::array<std::pair<ItemType, std::string_view>, 15> kItemTypeNames{{
     {ItemType::skin, "skin"},
     {ItemType::armor, "armor"},
     {ItemType::bullet, "bullet"},
-}};
+}}};
 
 }  // namespace
 
-std::string ItemTypeName(ItemType type) {
-    for (const auto& [value, name] : kItemTypeNames)
-        if (value == type) return std::string(name);
-    return std::to_string(static_cast<int>(type));
-}
+std::string ItemTypeName(ItemType type) { return kItemTypeNames.NameOrNumber(type); }
 
-std::optional<ItemType> ItemTypeFromName(std::string_view name) {
-    for (const auto& [value, typeName] : kItemTypeNames)
-        if (typeName == name) return value;
-    return std::nullopt;
-}
+std::optional<ItemType> ItemTypeFromName(std::string_view name) { return kItemTypeNames.ValueOf(name); }

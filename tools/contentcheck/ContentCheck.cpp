@@ -21,11 +21,13 @@
 #include "game/entities/PersonId.h"
 #include "game/items/ConstantsFiller.h"
 #include "game/items/DefinitionFiles.h"
+#include "game/items/DataSO.h"
 #include "game/items/DefinitionReader.h"
 #include "game/items/Item.h"
 #include "game/items/ItemConst.h"
 #include "game/items/ItemData.h"
 #include "game/items/ProgressionOrder.h"
+#include "game/world/PoolAsset.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -57,6 +59,8 @@ public:
         CheckObtainable();
         CheckHandles();
         CheckProgression();
+        // The handles name this check's definitions, which go when it returns.
+        ConstantsFiller::ClearConstants();
         _report.items = static_cast<int>(_items.size());
         _report.persons = static_cast<int>(_persons.size());
         return std::move(_report);
@@ -240,37 +244,26 @@ private:
         }
     }
 
+    // The pool's own readers: what they refuse, the pool would refuse at start.
     void CheckPool() {
-        const fs::path file = _data / "database.json";
-        std::ifstream in(file);
-        json database;
+        DataSO database;
         try {
-            database = json::parse(in);
+            database = DataSO::Load(_data / "database.json");
         } catch (const std::exception& e) {
-            Error("database.json", fmt::format("not valid JSON: {}", e.what()));
+            Error("database.json", e.what());
             return;
         }
         std::set<std::string> pooled;
-        const json& list = database.value("poolAssets", json::array());
+        const std::vector<std::string>& list = database.poolAssets.values;
         for (std::size_t i = 0; i < list.size(); ++i) {
-            const std::string name = list[i].is_string() ? list[i].get<std::string>() : "";
-            const json* tree = _templates.Find(name);
-            if (!tree) {
-                Error("database.json", fmt::format("poolAssets[{}]: no template named \"{}\"", i, name));
-                continue;
+            try {
+                const PoolAsset::Pooled described = PoolAsset::Describe(_templates, list[i]);
+                if (!pooled.insert(described.Id()).second)
+                    Error("database.json", fmt::format("poolAssets[{}]: pool id \"{}\" is used twice", i, described.Id()));
+                _pooledTemplates.insert(list[i]);
+            } catch (const std::exception& e) {
+                Error("database.json", fmt::format("poolAssets[{}]: {}", i, e.what()));
             }
-            const json components = tree->value("components", json::array());
-            const json* poolAsset = nullptr;
-            for (const json& c : components)
-                if (c.is_object() && c.value("type", "") == "PoolAsset") poolAsset = &c;
-            if (!poolAsset) {
-                Error("database.json", fmt::format("poolAssets[{}]: template \"{}\" has no PoolAsset", i, name));
-                continue;
-            }
-            std::string id = poolAsset->value("id", "");
-            if (id.empty()) id = tree->value("name", name);
-            if (!pooled.insert(id).second) Error("database.json", fmt::format("poolAssets[{}]: pool id \"{}\" is used twice", i, id));
-            _pooledTemplates.insert(name);
         }
         for (const auto& item : _items) {
             const bool bullet = std::find(item->type.begin(), item->type.end(), ItemType::bullet) != item->type.end();
@@ -322,8 +315,7 @@ private:
     }
 
     void CheckHandles() {
-        for (const auto& h : ItemConst::Handles()) *h.handle = nullptr;
-        for (const auto& h : PersonConst::Handles()) *h.handle = nullptr;
+        ConstantsFiller::ClearConstants();
         ConstantsFiller::CreateItemsConstants(_items);
         ConstantsFiller::CreatePersonsConstants(_persons);
         CheckHandleSet(ItemConst::Handles(), _items, _itemFile, _report.unboundItemHandles);

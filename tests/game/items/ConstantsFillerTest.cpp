@@ -29,12 +29,8 @@ std::vector<std::unique_ptr<ItemData>> Items(std::initializer_list<const char*> 
 // Handles are process-wide: every test starts and ends with all of them unbound.
 class ConstantsFillerTest : public testing::Test {
 protected:
-    ConstantsFillerTest() { Unbind(); }
-    ~ConstantsFillerTest() override { Unbind(); }
-    static void Unbind() {
-        for (const ItemConstHandle& handle : ItemConst::Handles()) *handle.handle = nullptr;
-        for (const PersonConstHandle& handle : PersonConst::Handles()) *handle.handle = nullptr;
-    }
+    ConstantsFillerTest() { ConstantsFiller::ClearConstants(); }
+    ~ConstantsFillerTest() override { ConstantsFiller::ClearConstants(); }
 };
 
 TEST_F(ConstantsFillerTest, EachHandleTakesTheFirstDefinitionContainingItsName) {

@@ -15,6 +15,7 @@
 #include "engine/render/RenderComponents.h"
 #include "game/entities/EntityComponents.h"
 #include "game/entities/PersonConst.h"
+#include "game/items/ConstantsFiller.h"
 #include "game/items/ItemConst.h"
 #include "game/world/WorldComponents.h"
 #include "tests/support/TempFolder.h"
@@ -52,10 +53,7 @@ public:
             "children": [{"name": "text", "components": [{"type": "TextRenderer"}]},
                          {"name": "image", "components": [{"type": "SpriteRenderer"}]}]})"));
     }
-    ~CatalogueFixture() {
-        for (const ItemConstHandle& h : ItemConst::Handles()) *h.handle = nullptr;
-        for (const PersonConstHandle& h : PersonConst::Handles()) *h.handle = nullptr;
-    }
+    ~CatalogueFixture() { ConstantsFiller::ClearConstants(); }
     CatalogueFixture(const CatalogueFixture&) = delete;
     CatalogueFixture& operator=(const CatalogueFixture&) = delete;
 
