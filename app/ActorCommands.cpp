@@ -67,7 +67,7 @@ Person& FindActor(ActorNumbers& numbers, const std::string& which) {
     Person* found = nullptr;
     if (which == "hero") {
         for (Person* p : actors)
-            if (p->Data() && Ext::IsHero(*p->Data())) found = p;
+            if (Ext::IsHero(*p)) found = p;
     } else if (which.size() > 1 && which[0] == '#') {
         Person* numbered = numbers.Find(Console::ParseInt(which.substr(1), "actor number"));
         if (numbered && std::find(actors.begin(), actors.end(), numbered) != actors.end()) found = numbered;
