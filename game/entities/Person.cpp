@@ -12,12 +12,14 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "game/combat/Targets.h"
 #include "game/entities/PersonData.h"
 #include "game/entities/PersonExt.h"
 #include "game/entities/UnitModel.h"
 #include "game/frame/EventManager.h"
 #include "game/frame/Ext.h"
 #include "game/items/ItemData.h"
+#include "game/navigation/PersonTargetPoint.h"
 #include "game/world/GoFabric.h"
 #include "game/world/PersonCulling.h"
 
@@ -174,6 +176,10 @@ Person* Person::Looter() {
 std::string Person::ToString() const { return gameObject().Name(); }
 
 Animator* Person::GetAnimator() const { return _animator.Get(); }
+
+Person::Person() : _targets(std::make_unique<Targets>(*this)), _targetPoint(std::make_unique<PersonTargetPoint>(*this)) {}
+
+Person::~Person() = default;
 
 void Person::Awake() {
     Entity::Awake();
