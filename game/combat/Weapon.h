@@ -14,6 +14,7 @@
 #include "engine/core/Ref.h"
 #include "game/frame/Timer.h"
 
+class AnimationEventHandler;
 class ImprovedAnimator;
 class Item;
 class SpriteRenderer;
@@ -34,6 +35,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    // Template fields: "autoPlaySound", "allowRotating", "viewEnabled" (bools).
+    void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
 
     virtual void OnAnimationEvent(const std::string& eventName);
     virtual void OnAttack() {}
@@ -76,4 +79,11 @@ protected:
     Ref<SpriteRenderer> _spriteRenderer;
     bool _autoPlaySound = true;
     bool _allowRotating = true;
+
+private:
+    // Listens to the relay of the current animator, never twice.
+    void Subscribe();
+    void Unsubscribe();
+
+    Ref<AnimationEventHandler> _subscribedRelay;
 };

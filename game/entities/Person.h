@@ -133,6 +133,8 @@ public:
 
 private:
     void ApplySize();
+    // Takes the weapon object out of its hand and, when equipping, puts the item's one in.
+    void SwapWeapon(Item& item, bool equip);
     void SubscribeToStats();
     void UnsubscribeFromStats();
     void OnStatusAdded(const StatusList::StatusPtr& status);
