@@ -51,41 +51,33 @@ std::optional<std::vector<Vector2>> Pathfinding::FindPath(Vector3 startWorldPosi
     return points;
 }
 
-bool Pathfinding::Before(int a, int b) const {
-    const NodeState& sa = _state[static_cast<std::size_t>(a)];
-    const NodeState& sb = _state[static_cast<std::size_t>(b)];
-    return sa.fCost < sb.fCost || (sa.fCost == sb.fCost && sa.position < sb.position);
-}
-
-void Pathfinding::SiftUp(int heapIndex) {
-    const int node = _heap[static_cast<std::size_t>(heapIndex)];
+void Pathfinding::SiftUp(int heapIndex, HeapEntry entry) {
     while (heapIndex > 0) {
         const int parent = (heapIndex - 1) / 2;
-        const int above = _heap[static_cast<std::size_t>(parent)];
-        if (!Before(node, above)) break;
+        const HeapEntry above = _heap[static_cast<std::size_t>(parent)];
+        if (above.key <= entry.key) break;
         _heap[static_cast<std::size_t>(heapIndex)] = above;
-        _state[static_cast<std::size_t>(above)].heapIndex = heapIndex;
+        _state[static_cast<std::size_t>(above.node)].heapIndex = heapIndex;
         heapIndex = parent;
     }
-    _heap[static_cast<std::size_t>(heapIndex)] = node;
-    _state[static_cast<std::size_t>(node)].heapIndex = heapIndex;
+    _heap[static_cast<std::size_t>(heapIndex)] = entry;
+    _state[static_cast<std::size_t>(entry.node)].heapIndex = heapIndex;
 }
 
-void Pathfinding::SiftDown(int heapIndex) {
+void Pathfinding::SiftDown(int heapIndex, HeapEntry entry) {
     const int count = static_cast<int>(_heap.size());
-    const int node = _heap[static_cast<std::size_t>(heapIndex)];
     for (;;) {
         int child = 2 * heapIndex + 1;
         if (child >= count) break;
-        if (child + 1 < count && Before(_heap[static_cast<std::size_t>(child + 1)], _heap[static_cast<std::size_t>(child)])) ++child;
-        const int below = _heap[static_cast<std::size_t>(child)];
-        if (!Before(below, node)) break;
+        if (child + 1 < count && _heap[static_cast<std::size_t>(child + 1)].key < _heap[static_cast<std::size_t>(child)].key) ++child;
+        const HeapEntry below = _heap[static_cast<std::size_t>(child)];
+        if (entry.key <= below.key) break;
         _heap[static_cast<std::size_t>(heapIndex)] = below;
-        _state[static_cast<std::size_t>(below)].heapIndex = heapIndex;
+        _state[static_cast<std::size_t>(below.node)].heapIndex = heapIndex;
         heapIndex = child;
     }
-    _heap[static_cast<std::size_t>(heapIndex)] = node;
-    _state[static_cast<std::size_t>(node)].heapIndex = heapIndex;
+    _heap[static_cast<std::size_t>(heapIndex)] = entry;
+    _state[static_cast<std::size_t>(entry.node)].heapIndex = heapIndex;
 }
 
 int Pathfinding::NextPosition() {
@@ -97,29 +89,26 @@ int Pathfinding::NextPosition() {
     return _nextPosition++;
 }
 
-void Pathfinding::Open(int node) {
+void Pathfinding::Open(int node, int fCost) {
     NodeState& s = _state[static_cast<std::size_t>(node)];
     s.position = NextPosition();
-    _heap.push_back(node);
-    SiftUp(static_cast<int>(_heap.size()) - 1);
+    _heap.push_back({});
+    SiftUp(static_cast<int>(_heap.size()) - 1, {Key(fCost, s.position), node});
 }
 
-int Pathfinding::PopLowest() {
-    const int node = _heap.front();
-    NodeState& s = _state[static_cast<std::size_t>(node)];
+void Pathfinding::PopLowest() {
+    NodeState& s = _state[static_cast<std::size_t>(_heap.front().node)];
     s.heapIndex = -1;
-    const int last = _heap.back();
+    const HeapEntry last = _heap.back();
     _heap.pop_back();
     if (!_heap.empty()) {
-        _heap.front() = last;
-        SiftDown(0);
+        SiftDown(0, last);
         _freePositions.push_back(s.position);
     } else {
         // An emptied set starts its places again from the front.
         _freePositions.clear();
         _nextPosition = 0;
     }
-    return node;
 }
 
 const std::vector<PathNode*>* Pathfinding::FindPath(int startX, int startY, int endX, int endY) {
@@ -140,31 +129,29 @@ const std::vector<PathNode*>* Pathfinding::FindPath(int startX, int startY, int 
 
     const int width = _grid.Width();
     const int height = _grid.Height();
+    NodeState* const state = _state.data();
     {
-        NodeState& s = _state[static_cast<std::size_t>(start)];
+        NodeState& s = state[start];
         s.stamp = _search;
         s.gCost = 0;
-        s.fCost = DistanceCost(startX, startY, endX, endY);
         s.cameFrom = -1;
         s.closed = false;
-        Open(start);
+        Open(start, DistanceCost(startX, startY, endX, endY));
     }
 
     while (!_heap.empty()) {
-        const int current = _heap.front();
+        const int current = _heap.front().node;
         if (current == end) {
             _path.clear();
-            for (int n = end; n >= 0; n = _state[static_cast<std::size_t>(n)].cameFrom)
-                _path.push_back(&nodes[static_cast<std::size_t>(n)]);
+            for (int n = end; n >= 0; n = state[n].cameFrom) _path.push_back(&nodes[static_cast<std::size_t>(n)]);
             std::reverse(_path.begin(), _path.end());
             return &_path;
         }
         PopLowest();
-        NodeState& cs = _state[static_cast<std::size_t>(current)];
+        NodeState& cs = state[current];
         cs.closed = true;
-        const PathNode& cn = nodes[static_cast<std::size_t>(current)];
-        const int cx = cn.x;
-        const int cy = cn.y;
+        const int cx = current / height;
+        const int cy = current - cx * height;
         const int currentCost = cs.gCost;
 
         for (int k = 0; k < 8; ++k) {
@@ -172,26 +159,24 @@ const std::vector<PathNode*>* Pathfinding::FindPath(int startX, int startY, int 
             const int ny = cy + NeighbourDy[k];
             if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
             const int neighbour = nx * height + ny;
-            NodeState& ns = _state[static_cast<std::size_t>(neighbour)];
-            const bool touched = ns.stamp == _search;
-            if (touched && ns.closed) continue;
-            // A blocked cell would be closed at once; skipping it every time is the same.
-            if (!nodes[static_cast<std::size_t>(neighbour)].isWalkable) continue;
-            const int tentative = currentCost + ((NeighbourDx[k] != 0 && NeighbourDy[k] != 0) ? MOVE_DIAGONAL_COST : MOVE_STRAIGHT_COST);
-            if (!touched) {
+            NodeState& ns = state[neighbour];
+            if (ns.stamp != _search) {
+                // First met in this search: a blocked cell is closed for good, as the plain search does.
                 ns.stamp = _search;
                 ns.gCost = Unreached;
-                ns.closed = false;
                 ns.heapIndex = -1;
+                ns.closed = !nodes[static_cast<std::size_t>(neighbour)].isWalkable;
             }
+            if (ns.closed) continue;
+            const int tentative = currentCost + ((NeighbourDx[k] != 0 && NeighbourDy[k] != 0) ? MOVE_DIAGONAL_COST : MOVE_STRAIGHT_COST);
             if (tentative >= ns.gCost) continue;
             ns.gCost = tentative;
             ns.cameFrom = current;
-            ns.fCost = tentative + DistanceCost(nx, ny, endX, endY);
+            const int fCost = tentative + DistanceCost(nx, ny, endX, endY);
             if (ns.heapIndex < 0)
-                Open(neighbour);
+                Open(neighbour, fCost);
             else
-                SiftUp(ns.heapIndex);
+                SiftUp(ns.heapIndex, {Key(fCost, ns.position), neighbour});
         }
     }
     return nullptr;

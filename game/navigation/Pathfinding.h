@@ -60,23 +60,29 @@ private:
     struct NodeState {
         std::uint32_t stamp = 0;  // the search that last touched the cell
         int gCost = 0;
-        int fCost = 0;
         int cameFrom = -1;   // flat index, -1 at the start
         int heapIndex = -1;  // place in the heap while open, else -1
         int position = 0;    // storage place in the open set while open
-        bool closed = false;
+        bool closed = false; // expanded, or blocked (a blocked cell is closed when first met)
+    };
+    // An open cell in the heap: its total cost above its storage place, compared as one number.
+    struct HeapEntry {
+        std::uint64_t key;
+        int node;
     };
 
-    bool Before(int a, int b) const;
-    void SiftUp(int heapIndex);
-    void SiftDown(int heapIndex);
-    void Open(int node);
-    int PopLowest();
+    static std::uint64_t Key(int fCost, int position) {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(fCost)) << 32) | static_cast<std::uint32_t>(position);
+    }
+    void SiftUp(int heapIndex, HeapEntry entry);
+    void SiftDown(int heapIndex, HeapEntry entry);
+    void Open(int node, int fCost);
+    void PopLowest();
     int NextPosition();
 
     Grid<PathNode> _grid;
     std::vector<NodeState> _state;
-    std::vector<int> _heap;
+    std::vector<HeapEntry> _heap;
     std::vector<int> _freePositions;  // most recently freed last
     int _nextPosition = 0;
     std::uint32_t _search = 0;

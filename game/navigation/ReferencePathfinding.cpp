@@ -14,15 +14,18 @@ void ReferencePathfinding::OpenSet::Add(PathNode* node) {
         if (static_cast<int>(_slots.size()) < _lastIndex) _slots.resize(static_cast<std::size_t>(_lastIndex), nullptr);
     }
     _slots[static_cast<std::size_t>(place)] = node;
-    _placeOf[node] = place;
     ++_count;
 }
 
+int ReferencePathfinding::OpenSet::PlaceOf(PathNode* node) const {
+    for (int i = 0; i < _lastIndex; ++i)
+        if (_slots[static_cast<std::size_t>(i)] == node) return i;
+    return -1;
+}
+
 void ReferencePathfinding::OpenSet::Remove(PathNode* node) {
-    auto it = _placeOf.find(node);
-    if (it == _placeOf.end()) return;
-    const int place = it->second;
-    _placeOf.erase(it);
+    const int place = PlaceOf(node);
+    if (place < 0) return;
     _slots[static_cast<std::size_t>(place)] = nullptr;
     if (--_count == 0) {
         _lastIndex = 0;

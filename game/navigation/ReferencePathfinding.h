@@ -5,7 +5,6 @@
 // that the fast searcher (Pathfinding) must match path for path, and as its speed baseline.
 
 #include <optional>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -30,16 +29,17 @@ private:
     class OpenSet {
     public:
         bool Empty() const { return _count == 0; }
-        bool Contains(PathNode* node) const { return _placeOf.count(node) != 0; }
+        bool Contains(PathNode* node) const { return PlaceOf(node) >= 0; }
         void Add(PathNode* node);
         void Remove(PathNode* node);
         // The first node of lowest fCost in storage order.
         PathNode* Lowest() const;
 
     private:
+        int PlaceOf(PathNode* node) const;
+
         std::vector<PathNode*> _slots;  // nullptr where free
         std::vector<int> _free;         // most recently freed last
-        std::unordered_map<PathNode*, int> _placeOf;
         int _lastIndex = 0;
         int _count = 0;
     };

@@ -52,10 +52,15 @@ void LootGenerator::Drop(const Item& item, const Transform& parent, int stackCou
 }
 
 void LootGenerator::ReadFields(const nlohmann::json& fields, TemplateReader& /*reader*/) {
+    // In a template the component's own object carries "type" as its type name, so the logic
+    // is authored as "lootType" there; "type" counts when it names a logic (fields given apart
+    // from a template).
     std::string typeName;
-    if (Fields::Read(fields, "type", typeName)) {
+    const bool authored = Fields::Read(fields, "lootType", typeName) ||
+                          (Fields::Read(fields, "type", typeName) && typeName != "LootGenerator");
+    if (authored) {
         const auto value = LootLogicTypeNames.ValueOf(typeName);
-        if (!value) throw FieldError("field \"type\": unknown loot logic \"" + typeName + "\"");
+        if (!value) throw FieldError("field \"lootType\": unknown loot logic \"" + typeName + "\"");
         type = *value;
     }
     auto list = fields.find("dropList");

@@ -27,8 +27,9 @@ public:
     // `dropCount` loots of `stackCount` pieces each of the item's kind.
     static void Drop(const Item& item, const Transform& parent, int stackCount, int dropCount);
 
-    // Fields: "type" ("all" or "random", default all) and "dropList" [{"itemData": NAME,
-    // "stack": N}] (N defaults to 1). Names must be in the item catalogue.
+    // Fields: "lootType" ("all" or "random", default all; also read from "type" when that names
+    // a logic rather than the component) and "dropList" [{"itemData": NAME, "stack": N}] (N
+    // defaults to 1). Names must be in the item catalogue.
     void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
 
     LootLogicType type = LootLogicType::all;

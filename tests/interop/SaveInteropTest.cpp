@@ -26,7 +26,7 @@ bool OnPath(const char* program) {
 }
 
 // Runs a shell command; its standard output, or nothing when it failed.
-std::optional<std::string> Run(const std::string& command) {
+std::optional<std::string> Shell(const std::string& command) {
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return std::nullopt;
     std::string out;
@@ -91,7 +91,7 @@ protected:
         fs::create_directories(kWork / "theirs");
         fs::create_directories(kWork / "ours");
         const std::string build = "mcs -nologo -out:" + (kWork / "HeroBase.exe").string() + " " + SAVE_FILES_CS;
-        ready = Run(build) && Run(Mono() + " write " + (kWork / "theirs").string()) && Run(Mono() + " sizes " + (kWork / "theirs").string());
+        ready = Shell(build) && Shell(Mono() + " write " + (kWork / "theirs").string()) && Shell(Mono() + " sizes " + (kWork / "theirs").string());
     }
     void SetUp() override {
         if (!skipReason.empty()) GTEST_SKIP() << skipReason;
@@ -139,7 +139,7 @@ TEST_F(SaveInteropTest, OurFilesReadInTheRuntime) {
     auto check = [](const auto& records, const fs::path& file) {
         const fs::path ours = kWork / "ours" / file;
         std::ofstream(ours, std::ios::binary) << LoadSave::Encode(records);
-        EXPECT_EQ(Run(Mono() + " read " + ours.string()), Printed(records)) << file;
+        EXPECT_EQ(Shell(Mono() + " read " + ours.string()), Printed(records)) << file;
     };
     ForEachPlayer(check);
     ForEachSkins(check);

@@ -14,16 +14,16 @@
 #include "game/control/HandHandler.h"
 #include "game/entities/EntityComponents.h"
 #include "game/entities/Person.h"
-#include "tests/engine/support/EngineFixture.h"
+#include "tests/game/entities/PersonFixture.h"
 
 namespace {
 
 constexpr float kTolerance = 1e-4f;
 
-class HandHandlerTest : public EngineFixture {
+class HandHandlerTest : public PersonFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        PersonFixture::SetUp();
         RenderComponents::Register();
         EntityComponents::Register();
         ControlComponents::Register();
@@ -32,6 +32,7 @@ protected:
             "children": [{"name": "hand", "components": [{"type": "SpriteRenderer"}]}, {"name": "fakeHand"}]})"));
         GameObject* actor = library.Instantiate("actors/Hero");
         person = actor->GetComponent<VexCore::Person>();
+        person->SetData(MakeData("HeroData", {{VexCore::StatusType::hp, 30}, {VexCore::StatusType::team, 1}}, {PersonType::hero}));
         handler = actor->GetComponent<HandHandler>();
     }
 

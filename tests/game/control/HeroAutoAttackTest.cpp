@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/input/InputState.h"
 #include "game/GameComponents.h"
 #include "game/combat/Weapon.h"
 #include "game/control/Joystic.h"
+#include "game/control/MainCamera.h"
 #include "game/control/PlayerController.h"
 #include "game/entities/PersonConst.h"
 #include "game/frame/ToolsResolver.h"
@@ -27,6 +29,8 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         RegisterGameComponents();
+        // The game's own camera: actors out of its sight are switched off.
+        TemplateLibrary::Default().Instantiate("scene/MainCamera");
         GameObject::Create("Database")->AddComponent<Database>();
         const ToolsResolver* resolver = GameObject::Create("ToolsResolver")->AddComponent<ToolsResolver>();
         ASSERT_EQ(resolver->StartupFailure(), "");
@@ -46,6 +50,7 @@ protected:
         GetScene().Clear();
         ToolBox::ResetForTests();
         ToolsResolver::ResetForTests();
+        MainCamera::ResetForTests();
         ConstantsFiller::ClearConstants();
         EngineFixture::TearDown();
     }

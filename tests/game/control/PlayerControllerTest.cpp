@@ -115,12 +115,15 @@ TEST_F(PlayerControllerTest, AJoystickDragOfAnyLengthWalksAtFullSpeed) {
     }
 }
 
-// The console's "move X Y" is a finger that goes down at the screen centre and is dragged to
-// centre + (X, Y) × 60 pixels; "move 0 0" lifts it.
-TEST_F(PlayerControllerTest, AFingerDraggedFromTheScreenCentreWalksTheHero) {
+// The console's "move X Y" holds the mouse down at the screen centre for a frame and then drags
+// it to centre + (X, Y) × 60 pixels; "move 0 0" lets go.
+TEST_F(PlayerControllerTest, TheMouseDraggedFromTheScreenCentreWalksTheHero) {
     GameObject::Create("Joystic")->AddComponent<Joystic>();
     SpawnHero({2, 2, 0});
-    Drag(Vector2{-1, 1} * 60);
+    input().SetMousePosition(centre);
+    input().SetMouseButton(0, true);
+    Step();
+    input().SetMousePosition(centre + Vector2{-1, 1} * 60);
     Step(60);
     const Vector3 walked = hero->transform().Position();
     EXPECT_LT(walked.x, 1.5f);
@@ -129,7 +132,7 @@ TEST_F(PlayerControllerTest, AFingerDraggedFromTheScreenCentreWalksTheHero) {
     EXPECT_NEAR(hero->MoveDir().y, kDiagonal, kTolerance);
     EXPECT_TRUE(hero->IsFlip()) << "it faces the way it walks";
 
-    input().TouchUp(0, centre + Vector2{-1, 1} * 60);
+    input().SetMouseButton(0, false);
     Step(60);
     EXPECT_EQ(hero->MoveDir(), Vector2{});
 }
@@ -213,12 +216,20 @@ TEST_F(PlayerControllerTest, TheFallenHeroLeavesItsParentWhereItFell) {
     hero->transform().SetParent(&spawner->transform(), false);
     hero->transform().SetLocalPosition({1, 0, 0});
     Step();
+    // Read when the death is announced: a body without a death clip is gone at the frame's end.
+    bool detached = false;
+    Vector3 fellAt;
+    BusRecorder<Events::PersonDie> deaths;
+    deaths.onEvent = [&](const Events::PersonDie&) {
+        detached = hero->transform().Parent() == nullptr;
+        fellAt = hero->transform().Position();
+    };
     hero->Kill();
     Step();
-    ASSERT_TRUE(hero->IsDie());
-    EXPECT_EQ(hero->transform().Parent(), nullptr);
-    EXPECT_NEAR(hero->transform().Position().x, 6, kTolerance);
-    EXPECT_NEAR(hero->transform().Position().y, 5, kTolerance);
+    ASSERT_EQ(deaths.records.size(), 1u);
+    EXPECT_TRUE(detached);
+    EXPECT_NEAR(fellAt.x, 6, kTolerance);
+    EXPECT_NEAR(fellAt.y, 5, kTolerance);
 }
 
 TEST_F(PlayerControllerTest, LosingASummonSlotKillsTheOldestHelper) {
@@ -227,20 +238,23 @@ TEST_F(PlayerControllerTest, LosingASummonSlotKillsTheOldestHelper) {
     hero->statusList.AddStatus(std::make_shared<VexCore::Status>(StatusType::maxSumn, VexCore::Operation::sum, 1));
     hero->statusList.AddStatus(slots);
     PersonData* helperData = MakeData("Helper", {{StatusType::hp, 10}, {StatusType::team, 1}});
-    Person* oldest = Spawn(helperData, {3, 0, 0});
-    Person* newest = Spawn(helperData, {-3, 0, 0});
-    hero->AddSummon(oldest);
-    hero->AddSummon(newest);
+    // Handles: a helper that dies is gone at the end of that frame.
+    const Ref<Person> oldest = Spawn(helperData, {3, 0, 0});
+    const Ref<Person> newest = Spawn(helperData, {-3, 0, 0});
+    hero->AddSummon(oldest.Get());
+    hero->AddSummon(newest.Get());
     Step();
 
     // Another kind of stat going away leaves the helpers alone.
     hero->statusList.RemoveStatus(hero->statusList.GetStatus([](const VexCore::Status& s) { return s.type == StatusType::spd; }));
     Step();
+    ASSERT_TRUE(oldest);
     EXPECT_FALSE(oldest->IsDie());
 
     hero->statusList.RemoveStatus(slots);
     Step();
-    EXPECT_TRUE(oldest->IsDie());
+    EXPECT_FALSE(oldest) << "the oldest helper died";
+    ASSERT_TRUE(newest);
     EXPECT_FALSE(newest->IsDie());
 }
 

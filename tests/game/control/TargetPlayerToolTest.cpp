@@ -52,11 +52,11 @@ protected:
         // Destroying the scene marked the holder as gone for good; the next test starts afresh.
         MainCamera::ResetForTests();
     }
-    // The binding service, registered and enabled as the resolver does it.
+    // The binding service, registered and enabled as the resolver does it; the factory only makes
+    // the circle here, so it needs no catalogue and is not woken.
     void StartTools(bool withFabric = false) {
         if (withFabric) tools.Add(std::make_unique<GoFabric>());
         tools.Add(std::make_unique<TargetPlayerTool>());
-        tools.Awake();
         tools.OnEnable();
     }
 
@@ -96,11 +96,18 @@ TEST_F(TargetPlayerToolTest, TheCameraFollowsTheBornHeroAndTheHolderIsSwitchedOf
     Step();
     EXPECT_TRUE(holder->Enabled()) << "a monster's death leaves the camera alone";
 
+    // Seen as the death is announced (the service hears it first): a body without a death clip
+    // is gone at the end of the frame.
+    BusRecorder<Events::PersonDie> deaths;
+    deaths.onEvent = [&](const Events::PersonDie&) {
+        EXPECT_FALSE(holder->Enabled());
+        EXPECT_TRUE(rig->Enabled()) << "the rig keeps looking at the fallen hero";
+        EXPECT_EQ(rig->Follow(), &hero->transform());
+    };
     hero->Kill();
     Step();
+    ASSERT_EQ(deaths.records.size(), 1u);
     EXPECT_FALSE(holder->Enabled());
-    EXPECT_TRUE(rig->Enabled()) << "the rig keeps looking at the fallen hero";
-    EXPECT_EQ(rig->Follow(), &hero->transform());
 
     // The next hero takes the camera over.
     Person* next = Spawn(heroData, {-1, 0, 0});

@@ -11,8 +11,10 @@
 #include "game/combat/AnimationKey.h"
 #include "game/combat/ImprovedAnimator.h"
 #include "game/combat/Sword.h"
+#include "game/combat/Targets.h"
 #include "game/combat/Weapon.h"
 #include "game/entities/Person.h"
+#include "game/frame/Ext.h"
 #include "game/world/Loot.h"
 #include "tests/game/combat/weapons/WeaponFixture.h"
 

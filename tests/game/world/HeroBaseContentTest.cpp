@@ -47,7 +47,6 @@
 namespace {
 
 using VexCore::Person;
-using VexCore::PersonType;
 
 bool Has(const std::vector<PersonType>& types, PersonType type) { return std::find(types.begin(), types.end(), type) != types.end(); }
 
@@ -101,10 +100,11 @@ TEST_F(HeroBaseContent, EveryKindOfTheMeadowAndTheSwampHasAnAreaStandingOnFloorO
         if (dynamic_cast<PetSpawner*>(area)) continue;
         SCOPED_TRACE(area->gameObject().Name());
         ASSERT_FALSE(area->Spawners().empty());
+        // Every cell of its rectangle is floor, so each can take an actor and be walked.
+        const std::size_t free = area->GetFreeCells().size();
         const BoundsInt bounds = area->SpawnerBounds();
         EXPECT_EQ(Vector2(static_cast<float>(bounds.size.x), static_cast<float>(bounds.size.y)), area->size);
-        // Every cell of its rectangle is floor, so each can take an actor and be walked.
-        EXPECT_EQ(static_cast<int>(area->GetFreeCells().size()), bounds.size.x * bounds.size.y);
+        EXPECT_EQ(free, static_cast<std::size_t>(bounds.size.x * bounds.size.y));
         for (const BoundsInt& other : taken) {
             const bool apart = bounds.position.x + bounds.size.x <= other.position.x || other.position.x + other.size.x <= bounds.position.x ||
                                bounds.position.y + bounds.size.y <= other.position.y || other.position.y + other.size.y <= bounds.position.y;
@@ -112,8 +112,11 @@ TEST_F(HeroBaseContent, EveryKindOfTheMeadowAndTheSwampHasAnAreaStandingOnFloorO
         }
         taken.push_back(bounds);
     }
-    for (const auto& person : Persons())
-        if (person->GetZoneFromId() <= 2) EXPECT_TRUE(spawned.count(person->name)) << person->name << " has no area";
+    for (const auto& person : Persons()) {
+        if (person->GetZoneFromId() <= 2) {
+            EXPECT_TRUE(spawned.count(person->name)) << person->name << " has no area";
+        }
+    }
 }
 
 TEST_F(HeroBaseContent, WaterAndWallsBlockWalkingAndOnlyWallsStopBullets) {
@@ -131,7 +134,9 @@ TEST_F(HeroBaseContent, WaterAndWallsBlockWalkingAndOnlyWallsStopBullets) {
         const BoundsInt b = blocking->CellBounds();
         for (int x = b.position.x; x < b.position.x + b.size.x; ++x)
             for (int y = b.position.y; y < b.position.y + b.size.y; ++y)
-                if (blocking->HasTile({x, y, 0})) ASSERT_FALSE(ground->HasTile({x, y, 0})) << "floor under " << name << " at " << x << ", " << y;
+                if (blocking->HasTile({x, y, 0})) {
+                    ASSERT_FALSE(ground->HasTile({x, y, 0})) << "floor under " << name << " at " << x << ", " << y;
+                }
     }
 }
 
@@ -143,16 +148,20 @@ TEST_F(HeroBaseContent, TheBaseComesAliveWithTheHeroAndTheFirstOfEveryKind) {
         SCOPED_TRACE(area->gameObject().Name());
         std::map<const PersonData*, int> alive;
         std::vector<Person*> children;
-        area->gameObject().GetComponentsInChildren(children, false);
+        area->gameObject().GetComponentsInChildren(children, true);  // culling switches far actors off
         for (Person* person : children) {
+            // The healer is made from its template alone, without a definition.
             ++alive[person->Data()];
             const Vector3 p = person->transform().Position();
             const BoundsInt b = area->SpawnerBounds();
             EXPECT_TRUE(p.x >= b.position.x && p.x <= b.position.x + b.size.x && p.y >= b.position.y && p.y <= b.position.y + b.size.y)
-                << person->Data()->name << " stands outside its area";
+                << person->gameObject().Name() << " stands outside its area";
         }
         // The first fill makes half of each entry's count, rounded up.
-        for (const SpawnPerson& entry : area->Spawners()) EXPECT_EQ(alive[entry.id], (entry.count + 1) / 2) << entry.id->name;
+        for (const SpawnPerson& entry : area->Spawners()) {
+            const bool healer = Has(entry.id->type, PersonType::healer);
+            EXPECT_EQ(alive[healer ? nullptr : entry.id], (entry.count + 1) / 2) << entry.id->name;
+        }
     }
 }
 
@@ -183,7 +192,9 @@ TEST_F(HeroBaseContent, EveryActorTemplateCarriesTheAnimationItsBehaviourListens
         bool armed = false;
         for (const auto& item : data->items) armed |= item->Equipped() && item->Data()->CanEquip();
         // A monster's hidden weapon strikes on the actor's own attack clip.
-        if (armed && machine) EXPECT_TRUE(Sends(attack, "AttackEvent"));
+        if (armed && machine) {
+            EXPECT_TRUE(Sends(attack, "AttackEvent"));
+        }
         if (dynamic_cast<const FrogMonster*>(machine)) {
             EXPECT_TRUE(Sends(attack, "Aim"));
             EXPECT_TRUE(Sends(attack, "AttackEndEvent")) << "a frog's attack would never end";
@@ -192,7 +203,9 @@ TEST_F(HeroBaseContent, EveryActorTemplateCarriesTheAnimationItsBehaviourListens
             ASSERT_TRUE(Sends(attack, "Jump") && Sends(attack, "Landing"));
             EXPECT_LT(std::find(attack.begin(), attack.end(), "Jump"), std::find(attack.begin(), attack.end(), "Landing"));
         }
-        if (dynamic_cast<const Slime*>(machine)) EXPECT_TRUE(Sends(attack, "Landing"));
+        if (dynamic_cast<const Slime*>(machine)) {
+            EXPECT_TRUE(Sends(attack, "Landing"));
+        }
         GameObject::DestroyImmediate(actor);
     }
 }

@@ -228,8 +228,14 @@ TEST_F(LootTest, AllGeneratorDropsEveryEntryInOrderFromItsTemplate) {
     std::sort(piles.begin(), piles.end());
     EXPECT_EQ(piles, (std::vector<int>{1, 2, 5}));
 
+    templates.Add("test/Random", nlohmann::json::parse(R"({"name": "Random", "components": [{"type": "LootGenerator",
+        "lootType": "random", "dropList": [{"itemData": "WoodData", "stack": 7}]}]})"));
+    EXPECT_EQ(templates.Instantiate("test/Random")->GetComponent<LootGenerator>()->type, LootLogicType::random);
     templates.Add("test/Unknown", nlohmann::json::parse(R"({"name": "Unknown", "components": [{"type": "LootGenerator",
         "dropList": [{"itemData": "NoSuchData", "stack": 1}]}]})"));
+    templates.Add("test/BadLogic", nlohmann::json::parse(R"({"name": "BadLogic", "components": [{"type": "LootGenerator",
+        "lootType": "some"}]})"));
+    EXPECT_THROW(templates.Instantiate("test/BadLogic"), TemplateError);
     EXPECT_THROW(templates.Instantiate("test/Unknown"), TemplateError);
 }
 

@@ -98,7 +98,8 @@ TEST_F(SpawnAreaTest, DigSpotHoldsItsCellWhileAlive) {
                                         {"size", {2, 2}},
                                         {"usePathGrid", usePathGrid},
                                         {"spawners", {{{"id", "StumpData"}, {"count", 1}}}}});
-        Step();
+        // Long enough for the culling pass to wake what was spawned.
+        Run(0.1f);
         ASSERT_EQ(Spawned(*area).size(), 1u);
         Person* stump = Spawned(*area).front();
         const Vector3 at = stump->transform().Position();

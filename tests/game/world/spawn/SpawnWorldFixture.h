@@ -31,6 +31,11 @@
 
 class SpawnWorldFixture : public EngineFixture {
 protected:
+    class ServiceFrame : public Component {
+    public:
+        void Update() override { ToolBox().Update(); }
+    };
+
     void SetUp() override {
         EngineFixture::SetUp();
         RegisterGameComponents();
@@ -50,6 +55,8 @@ protected:
         tools.Add(std::make_unique<PersonCulling>());
         tools.Awake();
         tools.OnEnable();
+        // The services' frame (the culling pass among them), as the resolver gives it in the game.
+        resolver->AddComponent<ServiceFrame>();
         floorTile = std::make_shared<Tile>();
         floorTile->name = "grass";
     }
