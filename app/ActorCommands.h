@@ -1,9 +1,7 @@
 #pragma once
 // Console commands about actors and items: spawn, give, inventory, equip, unequip, stats, actors.
 
-#include <memory>
-
-class ActorNumbers;
 class Console;
+class GameSession;
 
-void RegisterActorCommands(Console& console, const std::shared_ptr<ActorNumbers>& numbers);
+void RegisterActorCommands(Console& console, GameSession& session);

@@ -1,17 +1,11 @@
 #include "app/ConsoleCommands.h"
 
-#include <memory>
-
 #include "app/ActorCommands.h"
-#include "app/ActorLookup.h"
 #include "app/CoreCommands.h"
 #include "app/SceneCommands.h"
-#include "app/WorldCommands.h"
 
 void RegisterConsoleCommands(Console& console, GameSession& session) {
     RegisterCoreCommands(console, session);
     RegisterSceneCommands(console, session);
-    auto numbers = std::make_shared<ActorNumbers>();
-    RegisterActorCommands(console, numbers);
-    RegisterWorldCommands(console, session, numbers);
+    RegisterActorCommands(console, session);
 }

@@ -1,18 +1,13 @@
 #include "app/GameSession.h"
 
-#include <filesystem>
-#include <memory>
-
 #include "app/InputRecording.h"
 #include "app/showcase/ShowcaseScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Template.h"
+#include "engine/render/Camera.h"
 #include "game/GameComponents.h"
 #include "game/frame/ToolsResolver.h"
 #include "game/items/Database.h"
-#include "game/world/GoFabric.h"
-#include "game/world/LevelMap.h"
 
 namespace {
 std::unique_ptr<InputReplay> LoadReplay(const AppOptions& options) {
@@ -42,26 +37,13 @@ GameSession::GameSession(const AppOptions& options)
     RegisterGameComponents();
     // The game scene: the camera and the database the services look for, then the resolver, which
     // builds and wires every service of the game.
-    const std::string level = options.level;
-    auto levelFailure = std::make_shared<std::string>();
-    scenes.Register("Game", [level, levelFailure](SceneBuilder& builder) {
-        builder.AddStep([level, levelFailure](Transform* root) {
-            // The camera with its follow rig: the player's view, pointed at each hero as it is born.
-            TemplateLibrary::Default().Instantiate("scene/MainCamera", root);
+    scenes.Register("Game", [](SceneBuilder& builder) {
+        builder.AddStep([](Transform* root) {
+            GameObject* camera = GameObject::Create("Main Camera", root);
+            camera->SetTag("MainCamera");
+            camera->AddComponent<Camera>()->SetOrthographicSize(7);
             GameObject::Create("Database", root)->AddComponent<Database>();
-            auto* resolver = GameObject::Create("ToolsResolver", root)->AddComponent<ToolsResolver>();
-            // The world the services populate: the level, under the holder that bullets, loot
-            // and markers are put under too.
-            GameObject* holder = GameObject::Create("LevelHolder", root);
-            if (GoFabric* fabric = GoFabric::TryInstance(); fabric && resolver->StartupFailure().empty()) {
-                fabric->SetLevelRoot(&holder->transform());
-                const std::filesystem::path file = level.empty() ? LevelMap::HeroBaseFile() : std::filesystem::path(level);
-                try {
-                    if (level != "none") LevelMap::Build(file, &holder->transform());
-                } catch (const std::exception& e) {
-                    *levelFailure = e.what();
-                }
-            }
+            GameObject::Create("ToolsResolver", root)->AddComponent<ToolsResolver>();
         });
     });
     RegisterShowcaseScene(scenes);
@@ -72,10 +54,6 @@ GameSession::GameSession(const AppOptions& options)
         resolver && !resolver->StartupFailure().empty()) {
         _engine->KeepStoredFiles();
         throw std::runtime_error("the game could not start: " + resolver->StartupFailure());
-    }
-    if (!levelFailure->empty()) {
-        _engine->KeepStoredFiles();
-        throw std::runtime_error("the game could not start: " + *levelFailure);
     }
     if (!options.recordFile.empty()) _recorder = std::make_unique<InputRecorder>(*_engine, options.recordFile, scene);
 }

@@ -4,7 +4,6 @@
 #include "game/entities/PersonData.h"
 #include "game/frame/Ext.h"
 #include "game/items/Item.h"
-#include "game/persistence/LoadSave.h"
 
 void ModelTool::Awake() { Load(); }
 
@@ -14,13 +13,11 @@ void ModelTool::OnFocus(bool focus) {
 
 void ModelTool::Load() {
     if (!heroModel && PersonConst::HeroData) heroModel = BuildUnit(PersonConst::HeroData);
-    // A save replaces the starting items; without one (or with an unreadable one) they stay.
-    if (heroModel) LoadSave::Load(*heroModel);
+    // The save files fill the hero model here once the game has them.
 }
 
 void ModelTool::Save() {
-    if (heroModel) LoadSave::Save(*heroModel);
-    // The speed boost stores its running buff here once the boosts exist.
+    // Nothing to write yet: the hero model goes to the save files once the game has them.
 }
 
 std::shared_ptr<ModelTool::UnitModel> ModelTool::GetModel(const PersonData* data) {

@@ -1,7 +1,0 @@
-#pragma once
-// Registers the behaviour components with the template registry.
-
-class BehaviourComponents {
-public:
-    static void Register();
-};
