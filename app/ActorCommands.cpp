@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "app/ActorLookup.h"
 #include "app/Console.h"
 #include "app/GameSession.h"
 #include "engine/core/GameObject.h"
@@ -33,51 +34,6 @@ T& Service(const char* name) {
 }
 
 std::string Number(float value) { return fmt::format("{:g}", value); }
-
-// Living actors of the scene, switched-off ones included, in creation order.
-std::vector<Person*> LivingActors() {
-    std::vector<Person*> actors;
-    for (Person* p : Scene::Active().FindObjectsOfType<Person>(true))
-        if (!p->IsDestroyed() && !p->IsDie()) actors.push_back(p);
-    return actors;
-}
-
-// The console numbers actors in the order it first meets them (spawned or listed), so that a
-// script names the same actor by the same number on every run.
-class ActorNumbers {
-public:
-    int NumberOf(Person& person) {
-        for (std::size_t i = 0; i < _known.size(); ++i)
-            if (_known[i] == &person) return static_cast<int>(i) + 1;
-        _known.emplace_back(&person);
-        return static_cast<int>(_known.size());
-    }
-    Person* Find(int number) const {
-        if (number < 1 || number > static_cast<int>(_known.size())) return nullptr;
-        return _known[static_cast<std::size_t>(number - 1)].Get();
-    }
-
-private:
-    std::vector<Ref<Person>> _known;
-};
-
-// "hero", "#N" (the number `actors` prints) or an object name.
-Person& FindActor(ActorNumbers& numbers, const std::string& which) {
-    const std::vector<Person*> actors = LivingActors();
-    Person* found = nullptr;
-    if (which == "hero") {
-        for (Person* p : actors)
-            if (Ext::IsHero(*p)) found = p;
-    } else if (which.size() > 1 && which[0] == '#') {
-        Person* numbered = numbers.Find(Console::ParseInt(which.substr(1), "actor number"));
-        if (numbered && std::find(actors.begin(), actors.end(), numbered) != actors.end()) found = numbered;
-    } else {
-        for (Person* p : actors)
-            if (p->Name() == which && !found) found = p;
-    }
-    if (!found) throw ConsoleError(fmt::format("no living actor \"{}\" (use hero, #N from `actors`, or a name)", which));
-    return *found;
-}
 
 const ItemData& FindItemData(const std::string& name) {
     const ItemData* data = Service<GoFabric>("GoFabric").GetItemDataByName(name);
@@ -247,8 +203,7 @@ ConsoleReply ActorsCommand(ActorNumbers& numbers, const Console::Args& args) {
 
 }  // namespace
 
-void RegisterActorCommands(Console& console, GameSession&) {
-    auto numbers = std::make_shared<ActorNumbers>();
+void RegisterActorCommands(Console& console, const std::shared_ptr<ActorNumbers>& numbers) {
     console.Register("spawn", "spawn DEFINITION X Y", "create an actor from its definition at a world position",
                      [numbers](const Console::Args& a) { return SpawnCommand(*numbers, a); });
     console.Register("give", "give ITEM [COUNT]", "add pieces of an item to the hero's inventory", GiveCommand);

@@ -1,7 +1,9 @@
 #pragma once
 // Console commands about actors and items: spawn, give, inventory, equip, unequip, stats, actors.
 
-class Console;
-class GameSession;
+#include <memory>
 
-void RegisterActorCommands(Console& console, GameSession& session);
+class ActorNumbers;
+class Console;
+
+void RegisterActorCommands(Console& console, const std::shared_ptr<ActorNumbers>& numbers);

@@ -27,6 +27,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
     cli.add_option("--scene", options.scene, "Start in this scene: game (the default) or showcase (the engine's showcase)")
         ->check(CLI::IsMember({"game", "showcase"}))
         ->type_name("NAME");
+    cli.add_option("--level", options.level, "Play this map file instead of the hero base (none: an empty world)")
+        ->type_name("FILE");
+    cli.add_flag("--autoplay", options.autoplay, "Headless: a bot plays the hero (walks to targets, attacks, picks up loot)");
     auto* record = cli.add_option("--record", options.recordFile, "Keep the run's input, seed and scene in FILE, to replay it")
                        ->type_name("FILE");
     cli.add_option("--replay", options.replayFile, "Play a recorded run back (with its seed and scene), then go on")

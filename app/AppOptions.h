@@ -17,6 +17,8 @@ struct AppOptions {
     std::vector<std::string> execFiles;  // "-" is standard input
     std::string dataDir;
     std::string scene = "game";
+    std::string level;       // --level: a map file for the game scene, "none" for an empty world; the hero base when empty
+    bool autoplay = false;   // --autoplay: a bot plays the hero
     std::string recordFile;  // --record: keep the run's input here
     std::string replayFile;  // --replay: play a recorded run (its seed and scene) back
     float frameTime = 1.f / 60.f;

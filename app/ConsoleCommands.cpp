@@ -1,11 +1,19 @@
 #include "app/ConsoleCommands.h"
 
+#include <memory>
+
 #include "app/ActorCommands.h"
+#include "app/ActorLookup.h"
 #include "app/CoreCommands.h"
+#include "app/PersistenceCommands.h"
 #include "app/SceneCommands.h"
+#include "app/WorldCommands.h"
 
 void RegisterConsoleCommands(Console& console, GameSession& session) {
     RegisterCoreCommands(console, session);
     RegisterSceneCommands(console, session);
-    RegisterActorCommands(console, session);
+    auto numbers = std::make_shared<ActorNumbers>();
+    RegisterActorCommands(console, numbers);
+    RegisterWorldCommands(console, session, numbers);
+    RegisterPersistenceCommands(console);
 }

@@ -1,13 +1,18 @@
 #include "app/GameSession.h"
 
+#include <filesystem>
+#include <memory>
+
 #include "app/InputRecording.h"
 #include "app/showcase/ShowcaseScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Camera.h"
+#include "engine/core/Template.h"
 #include "game/GameComponents.h"
 #include "game/frame/ToolsResolver.h"
 #include "game/items/Database.h"
+#include "game/world/GoFabric.h"
+#include "game/world/LevelMap.h"
 
 namespace {
 std::unique_ptr<InputReplay> LoadReplay(const AppOptions& options) {
@@ -35,25 +40,40 @@ GameSession::GameSession(const AppOptions& options)
     if (scene != "game" && scene != "showcase") throw std::runtime_error("the recording names an unknown scene \"" + scene + "\"");
     SceneManager& scenes = _engine->Scenes();
     RegisterGameComponents();
-    // The game scene: the camera and the database the services look for, then the resolver, which
-    // builds and wires every service of the game.
-    scenes.Register("Game", [](SceneBuilder& builder) {
-        builder.AddStep([](Transform* root) {
-            GameObject* camera = GameObject::Create("Main Camera", root);
-            camera->SetTag("MainCamera");
-            camera->AddComponent<Camera>()->SetOrthographicSize(7);
+    // The game scene: the database the services read, then the resolver, which builds and wires
+    // every service of the game; once they run, the camera, the player's controls and the level.
+    const std::string level = options.level;
+    auto sceneFailure = std::make_shared<std::string>();
+    scenes.Register("Game", [level, sceneFailure](SceneBuilder& builder) {
+        builder.AddStep([level, sceneFailure](Transform* root) {
             GameObject::Create("Database", root)->AddComponent<Database>();
-            GameObject::Create("ToolsResolver", root)->AddComponent<ToolsResolver>();
+            auto* resolver = GameObject::Create("ToolsResolver", root)->AddComponent<ToolsResolver>();
+            if (!resolver->StartupFailure().empty()) {
+                *sceneFailure = resolver->StartupFailure();
+                return;
+            }
+            try {
+                // The camera with its follow rig: the player's view, pointed at each hero as it is born.
+                TemplateLibrary::Default().Instantiate("scene/MainCamera", root);
+                TemplateLibrary::Default().Instantiate("scene/Hud", root);
+                // The world the services populate: the level, under the holder that bullets, loot
+                // and markers are put under too.
+                GameObject* holder = GameObject::Create("LevelHolder", root);
+                GoFabric::Instance()->SetLevelRoot(&holder->transform());
+                const std::filesystem::path file = level.empty() ? LevelMap::HeroBaseFile() : std::filesystem::path(level);
+                if (level != "none") LevelMap::Build(file, &holder->transform());
+            } catch (const std::exception& e) {
+                *sceneFailure = e.what();
+            }
         });
     });
     RegisterShowcaseScene(scenes);
     scenes.LoadSceneNow(scenes.IndexOf(scene == "showcase" ? "Showcase" : "Game"));
-    // Without its services (content that does not load, ...) the game cannot go on, and what the
-    // player has stored stays as it was.
-    if (const ToolsResolver* resolver = Scene::Active().FindObjectOfType<ToolsResolver>();
-        resolver && !resolver->StartupFailure().empty()) {
+    // Without its services, its camera or its level the game cannot go on, and what the player
+    // has stored stays as it was.
+    if (!sceneFailure->empty()) {
         _engine->KeepStoredFiles();
-        throw std::runtime_error("the game could not start: " + resolver->StartupFailure());
+        throw std::runtime_error("the game could not start: " + *sceneFailure);
     }
     if (!options.recordFile.empty()) _recorder = std::make_unique<InputRecorder>(*_engine, options.recordFile, scene);
 }

@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <fmt/format.h>
 #include <iostream>
+#include <memory>
 
+#include "app/AutoplayBot.h"
 #include "app/Console.h"
 #include "app/ConsoleScript.h"
 #include "app/ConsoleCommands.h"
@@ -36,11 +38,21 @@ int RunHeadless(const AppOptions& options) {
     int frames = 0;
     if (options.frames) frames = *options.frames;
     else if (options.seconds) frames = static_cast<int>(std::ceil(*options.seconds / session.FrameTime()));
+    else if (options.autoplay) frames = static_cast<int>(std::ceil(AutoplaySeconds / session.FrameTime()));
     else if (options.demo) frames = static_cast<int>(std::ceil(DemoSeconds / session.FrameTime()));
 
-    if (frames > 0 && !console.QuitRequested()) session.StepFrames(frames);
+    std::unique_ptr<AutoplayBot> bot;
+    if (options.autoplay) bot = std::make_unique<AutoplayBot>(session.GetEngine().GetInput());
+    int played = 0;
+    for (; played < frames && !console.QuitRequested() && !session.GetEngine().QuitRequested(); ++played) {
+        if (bot) bot->BeforeFrame();
+        session.StepFrames(1);
+    }
 
-    if (options.demo) {
+    if (bot) {
+        const float seconds = played * session.FrameTime();
+        std::puts((options.json ? bot->SummaryJson(played, seconds).dump() : bot->SummaryText(played, seconds)).c_str());
+    } else if (options.demo) {
         PrintDemoReport(session, options.json);
     } else if (frames > 0) {
         std::puts(console.Execute("time").c_str());

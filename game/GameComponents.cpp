@@ -1,9 +1,25 @@
 #include "game/GameComponents.h"
 
+#include "game/behaviour/BehaviourComponents.h"
+#include "game/combat/BulletComponents.h"
+#include "game/combat/WeaponComponents.h"
+#include "game/control/ControlComponents.h"
+#include "game/diagnostics/DiagnosticsComponents.h"
 #include "game/entities/EntityComponents.h"
+#include "game/navigation/NavigationComponents.h"
+#include "game/world/LootComponents.h"
+#include "game/world/SpawnComponents.h"
 #include "game/world/WorldComponents.h"
 
 void RegisterGameComponents() {
     EntityComponents::Register();
     WorldComponents::Register();
+    WeaponComponents::Register();
+    BulletComponents::Register();
+    LootComponents::Register();
+    BehaviourComponents::Register();
+    ControlComponents::Register();
+    NavigationComponents::Register();
+    SpawnComponents::Register();
+    DiagnosticsComponents::Register();
 }

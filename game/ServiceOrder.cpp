@@ -1,5 +1,6 @@
 #include "game/frame/ServiceOrder.h"
 
+#include "game/control/TargetPlayerTool.h"
 #include "game/frame/UpdateTool.h"
 #include "game/items/DatabaseTool.h"
 #include "game/world/FabricDataTool.h"
@@ -36,7 +37,7 @@ const std::vector<ServiceSlot>& ServiceOrder() {
         {23, "GameShop", {}},
         {24, "RatingController", {}},
         {25, "TimeInGame", {}},
-        {26, "TargetPlayerTool", {}},
+        {26, "TargetPlayerTool", DefaultFactory<TargetPlayerTool>()},
         {27, "LevelTool", {}},
         {28, "Minimap", {}},
         {29, "Vibrator", {}},

@@ -11,15 +11,22 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Tilemap.h"  // the spawn area reads its tile map inline
 #include "engine/tween/Tweens.h"
+#include "game/combat/ImprovedAnimator.h"
+#include "game/combat/Targets.h"
+#include "game/combat/Weapon.h"
 #include "game/entities/PersonData.h"
 #include "game/entities/PersonExt.h"
 #include "game/entities/UnitModel.h"
 #include "game/frame/EventManager.h"
 #include "game/frame/Ext.h"
 #include "game/items/ItemData.h"
+#include "game/navigation/PersonTargetPoint.h"
 #include "game/world/GoFabric.h"
+#include "game/world/LootGenerator.h"
 #include "game/world/PersonCulling.h"
+#include "game/world/SpawnArea.h"
 
 namespace VexCore {
 
@@ -65,11 +72,12 @@ void Person::SetViewDir(Vector2 dir) {
     // No direction keeps it looking left or right.
     if (Ext::IsZero(dir)) _viewDir.y = 0;
     else _viewDir = dir;
-    // The weapon turns to the view direction here unless it is in use; weapons come with combat.
+    // A weapon in the middle of an attack keeps aiming where the attack began.
+    if (!WeaponInUse()) SetWeaponDir(_viewDir);
 }
 
-void Person::SetWeaponDir(Vector2 /*dir*/) {
-    // Turns the weapon in its hand; a person holds no weapon object until combat brings them.
+void Person::SetWeaponDir(Vector2 dir) {
+    if (Weapon* weapon = _weapon.Get()) weapon->UpdateWeapon(dir);
 }
 
 void Person::SetDirections(Vector2 dir) {
@@ -90,12 +98,16 @@ void Person::Flip(bool force) {
     if (IsMoving() || force || WeaponInUse()) transform().SetLocalTurned(!(_viewDir.x > 0));
 }
 
-// Without a weapon object in its hand a person is never busy with it.
-bool Person::WeaponInUse() const { return false; }
+bool Person::WeaponInUse() const {
+    const Weapon* weapon = _weapon.Get();
+    return weapon && weapon->inUse();
+}
+
 bool Person::CanShoot() const { return !WeaponInUse() && !IsDie(); }
 
 void Person::TryUseWeapon() {
-    // Attacks with the weapon object in its hand; persons carry none until combat brings them.
+    if (!CanShoot()) return;
+    if (Weapon* weapon = _weapon.Get()) weapon->Attack();
 }
 
 bool Person::InAttackRange(Vector2 to) const {
@@ -110,6 +122,33 @@ bool Person::CheckCanShootTo(const Person* other) const {
     return other && Ext::IntersectAtkDst(*this, *other) && CheckCanHitTo(other);
 }
 
+bool Person::CheckCanShootToFirstTarget() {
+    return _targets->HasTargetsInView() && CheckCanShootTo(_targets->FirstTargetInView());
+}
+
+void Person::AimTo(const Person* to, bool useView) {
+    if (!to) return;
+    const Vector2 center = Ext::Vector2D(to->Bounds().center);
+    if (useView) SetViewDir((center - Ext::Vector2D(transform().Position())).Normalized());
+    if (Weapon* weapon = _weapon.Get())
+        SetWeaponDir((center - Ext::Vector2D(weapon->transform().Position())).Normalized());
+}
+
+void Person::AimToFirstTarget(bool useView) {
+    if (_targets->HasTargetsInView()) AimTo(_targets->FirstTargetInView(), useView);
+}
+
+Weapon* Person::GetWeapon() const { return _weapon.Get(); }
+
+ImprovedAnimator* Person::GetImprovedAnimator() const { return _improvedAnimator.Get(); }
+
+SpawnArea* Person::GetSpawnArea() const { return _spawnArea.Get(); }
+
+Transform* Person::ShootAnchor() const {
+    Transform* hand = transform().Find("hand");
+    return hand ? hand : &transform();
+}
+
 void Person::equipItem(Item& item, bool equip) {
     const ItemData* data = item.Data();
     if (!data || !data->CanEquip()) return;
@@ -122,10 +161,11 @@ void Person::equipItem(Item& item, bool equip) {
         // The item's own modifiers, not copies: its level and changes show at once.
         statusList.AddList(*item.statusList);
     }
-    // A weapon item also swaps the weapon object in the hand (made by the factory under the hand,
-    // shown when canShowWeapon) and announces OnWeaponChange; armour shows on the equipment
-    // visuals. Both come with combat and skins; the weapon's stats apply already.
+    if (IsWeapon(item)) SwapWeapon(item, equip);
+    // Armour shows on the equipment visuals, which come with the skins.
     ApplySize();
+    // The item may have changed the ranges.
+    _targets->Update();
     OnChangeEquip(equip);
 }
 
@@ -175,9 +215,50 @@ std::string Person::ToString() const { return gameObject().Name(); }
 
 Animator* Person::GetAnimator() const { return _animator.Get(); }
 
+void Person::SwapWeapon(Item& item, bool equip) {
+    if (Weapon* old = _weapon.Get()) {
+        old->OnUnequip();
+        // Out of play at once (the swap may come from the weapon's own hook, so the object is
+        // switched off and let go rather than destroyed on the spot). A weapon on the actor's
+        // own body goes alone: its object is the actor.
+        if (&old->gameObject() == &gameObject()) {
+            old->SetEnabled(false);
+            GameObject::Destroy(old);
+        } else {
+            GameObject& object = old->gameObject();
+            object.SetActive(false);
+            object.transform().SetParent(nullptr);
+            GameObject::Destroy(object);
+        }
+    }
+    _weapon.Reset();
+    // An item without a weapon template gives its stats and has nothing to hold.
+    if (equip && !item.Data()->prefab.empty()) {
+        Weapon* weapon = GoFabric::Instance()->createWeaponFromItem(item.shared_from_this(), *ShootAnchor());
+        if (weapon) {
+            weapon->SetOwner(this);
+            weapon->ViewEnabled = canShowWeapon;
+            weapon->EnableView(canShowWeapon);
+            weapon->OnEquip();
+            // A hidden weapon attacks with the actor's own animation.
+            if (!canShowWeapon) weapon->SetAnimator(_improvedAnimator.Get());
+            _weapon = weapon;
+        }
+    }
+    OnWeaponChange(_weapon.Get());
+}
+
+Person::Person() : _targets(std::make_unique<Targets>(*this)), _targetPoint(std::make_unique<PersonTargetPoint>(*this)) {}
+
+Person::~Person() = default;
+
 void Person::Awake() {
     Entity::Awake();
     _animator = GetComponentInChildren<Animator>(true);
+    _improvedAnimator = GetComponentInChildren<ImprovedAnimator>(true);
+    // A weapon the template already holds stays its weapon, without an owner, until an equip.
+    _weapon = GetComponentInChildren<Weapon>(true);
+    _spawnArea = GetComponentInParent<SpawnArea>();
     _viewOffset = Ext::GetBounds(transform()).size.y;
 }
 
@@ -236,7 +317,7 @@ void Person::ApplySize() {
     const float size = statusList.PersonSize();
     if (size <= 0) return;
     Ext::SetScale(transform(), size);
-    // The weapon in the hand takes the same scale once persons hold weapon objects.
+    if (Weapon* weapon = _weapon.Get()) weapon->UpdateScale(size);
     OnSizeChanged();
 }
 
@@ -281,11 +362,16 @@ void Person::OnDotStep(const StatusList::StatusPtr& status) {
 }
 
 void Person::OnDeath() {
-    // Materials are dropped as loot here when canDropLoot, once loot exists.
+    if (canDropLoot) {
+        std::vector<Inventory::ItemPtr> materials;
+        for (const Inventory::ItemPtr& item : inventory->items)
+            if (item->Data() && Ext::ContainsOneOrMore(item->Data()->type, {ItemType::material})) materials.push_back(item);
+        LootGenerator::DropItems(materials, transform());
+    }
     for (const Ref<Person>& summon : summons)
         if (Person* s = summon.Get()) s->Kill();
-    // The die sound and the death animation are played by the sound service and the weapon
-    // animator of combat.
+    // The die sound is played by the sound service.
+    if (ImprovedAnimator* animator = _improvedAnimator.Get()) animator->Die();
     SetCanMove(false);
     Tweens::KillTweensOf(transform());
     if (Rigidbody2D* body = _rigidbody2D.Get()) Tweens::KillTweensOf(*body);

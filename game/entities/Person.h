@@ -22,13 +22,23 @@
 #include "game/items/Inventory.h"
 
 class Animator;
+class ImprovedAnimator;
 class PersonData;
+class PersonTargetPoint;
+class SpawnArea;
+class Targets;
+class Transform;
 class UnitModel;
+class Weapon;
 
 namespace VexCore {
 
 class Person : public Entity, public EventListener<Inventory::OnEquipEvent> {
 public:
+    // Creates its target lists and its movement target.
+    Person();
+    ~Person() override;
+
     const IEntityData* EntityData() const override;
     const PersonData* Data() const { return _data; }
     // Stores the definition, adds copies of its stats (at its level), resets the current stats
@@ -55,6 +65,22 @@ public:
     bool InAttackRange(Vector2 to) const;
     bool CheckCanViewTo(const Person* other) const;
     bool CheckCanShootTo(const Person* other) const;
+    // Its targets have one in view and it can shoot the first.
+    bool CheckCanShootToFirstTarget();
+    // Faces (when `useView`) and turns its weapon toward the centre of `to`'s bounds.
+    void AimTo(const Person* to, bool useView);
+    void AimToFirstTarget(bool useView);
+
+    // The weapon in its hand, or nullptr.
+    Weapon* GetWeapon() const;
+    // Its animation controller wrapper, found among its children at creation, or nullptr.
+    ImprovedAnimator* GetImprovedAnimator() const;
+    Targets& GetTargets() { return *_targets; }
+    PersonTargetPoint& TargetPoint() { return *_targetPoint; }
+    // The spawn area among its parents (found at creation), or nullptr.
+    SpawnArea* GetSpawnArea() const;
+    // Where its shots leave: its weapon hand ("hand" child), else its own transform.
+    Transform* ShootAnchor() const;
 
     // Equips (or takes off) an item of its own inventory by the slot rule.
     void equipItem(Item& item, bool equip);
@@ -100,11 +126,15 @@ public:
     CallbackList<> OnSizeChanged;
     CallbackList<Person&> OnPersonStarted;
     CallbackList<bool> OnChangeEquip;
+    // After its weapon changed; nullptr after an unequip.
+    CallbackList<Weapon*> OnWeaponChange;
     // The death of its stat list (subscribe here rather than to the list).
     CallbackList<>& OnDie() { return statusList.OnDie; }
 
 private:
     void ApplySize();
+    // Takes the weapon object out of its hand and, when equipping, puts the item's one in.
+    void SwapWeapon(Item& item, bool equip);
     void SubscribeToStats();
     void UnsubscribeFromStats();
     void OnStatusAdded(const StatusList::StatusPtr& status);
@@ -121,6 +151,11 @@ private:
 
     const PersonData* _data = nullptr;
     Ref<Animator> _animator;
+    Ref<ImprovedAnimator> _improvedAnimator;
+    Ref<Weapon> _weapon;
+    Ref<SpawnArea> _spawnArea;
+    std::unique_ptr<Targets> _targets;
+    std::unique_ptr<PersonTargetPoint> _targetPoint;
     float _blinkLeft = 0;  // seconds of the running hit flash; 0 when none runs
     Vector2 _viewDir{1, 0};
     Vector2 _moveDir{};

@@ -6,8 +6,7 @@
 #include <cstdlib>
 
 #include "engine/core/Transform.h"
-#include "engine/platform/Preferences.h"
-#include "game/frame/Const.h"
+#include "game/frame/PrefsKeys.h"
 
 namespace {
 constexpr std::array<Color, 3> teamColors{Color{0, 1, 0, 1}, Color{1, 0, 0, 1}, Color{0, 0, 1, 1}};
@@ -58,8 +57,8 @@ float VexUtils::Round(float value, int digits) {
 }
 
 void VexUtils::SaveCompletedZone(int i) {
-    const int stored = Prefs::GetInt(Const::SavedKeys::zone_completed, 0);
-    Prefs::SetInt(Const::SavedKeys::zone_completed, std::max(stored, i));
+    const PrefsKeys::IntPref zone = PrefsKeys::Int(PrefKey::zone_completed);
+    zone.Set(std::max(zone.Get(), i));
     // The analytics service reports the new value as the user attribute "zone_id" once it exists.
 }
 

@@ -11,7 +11,11 @@
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 
+class GameObject;
 class Transform;
+namespace VexCore {
+class Person;
+}
 
 class VexUtils {
 public:
@@ -30,6 +34,13 @@ public:
         std::advance(it, random.Range(0, static_cast<int>(count)));
         return *it;
     }
+
+    // The actor on the object, else the nearest one on its parents; nullptr when none.
+    static VexCore::Person* getPerson(GameObject& object);
+    // Pulls the target's physics body to the owner's current position over `duration` seconds
+    // (the tween is kept in the target's dragTween); DragForce moves its transform instead.
+    static void Drag(Transform& owner, VexCore::Person& target, float duration);
+    static void DragForce(Transform& owner, VexCore::Person& target, float duration);
 
     // x and y uniform within areaSize of the transform's position.
     static Vector2 RandomPointInArea(const Transform& transform, int areaSize);

@@ -1,8 +1,12 @@
 #include "game/world/GoFabric.h"
 
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "game/combat/Bullet.h"
+#include "game/combat/AttackDistanceIndicator.h"
+#include "game/combat/Weapon.h"
 #include "game/frame/EventManager.h"
 #include "game/frame/Ext.h"
 #include "game/frame/VexUtils.h"
@@ -10,6 +14,7 @@
 #include "game/items/ItemConst.h"
 #include "game/items/ItemData.h"
 #include "game/world/FabricDataTool.h"
+#include "game/world/Loot.h"
 #include "game/world/Pool.h"
 
 GoFabric::GoFabric() : GoFabric(TemplateLibrary::Default()) {}
@@ -92,4 +97,50 @@ int GoFabric::UpdateGemstoneCount() {
             if (ItemConst::GemstoneData && item->Data() == ItemConst::GemstoneData) count += item->stack;
     _gemstoneCount = count;
     return count;
+}
+
+Bullet* GoFabric::CreateBulletObject(Entity* creator, const ItemData* data, Vector3 position) {
+    if (!data) throw std::invalid_argument("a bullet needs an ammunition definition");
+    GameObject& object = Pool::Instance()->AllocByTemplate(data->prefab);
+    object.transform().SetParent(LevelRoot(), true);
+    object.transform().SetPosition(position);
+    Bullet* bullet = object.GetComponent<Bullet>();
+    if (!bullet) throw std::runtime_error("bullet template \"" + data->prefab + "\" has no Bullet");
+    bullet->Init(creator, data);
+    return bullet;
+}
+
+Loot* GoFabric::createLoot(const std::shared_ptr<Item>& item, const Transform& parent) {
+    Loot* loot = Pool::Instance()->Alloc<Loot>("Loot");
+    if (!loot) throw std::runtime_error("the pooled \"Loot\" has no Loot");
+    loot->SetItem(item);
+    loot->transform().SetPosition(parent.Position());
+    loot->transform().SetParent(LevelRoot(), true);
+    loot->JumpAction();
+    return loot;
+}
+
+Weapon* GoFabric::createWeaponFromItem(const std::shared_ptr<Item>& item, Transform& parent) {
+    const ItemData* data = item ? item->Data() : nullptr;
+    // An item without a weapon template still gives its stats; it just has nothing to hold.
+    if (!data || data->prefab.empty()) return nullptr;
+    GameObject* object = _templates->Instantiate(data->prefab, &parent);
+    Weapon* weapon = object->GetComponent<Weapon>();
+    if (!weapon) {
+        GameObject::DestroyImmediate(object);
+        throw std::runtime_error("weapon template \"" + data->prefab + "\" has no Weapon");
+    }
+    weapon->item = item;
+    return weapon;
+}
+
+void GoFabric::AttachAtkDstIndicator(VexCore::Person& person) {
+    // A circle one unit across, which the indicator scales to the actor's range.
+    GameObject* object = GameObject::Create("ADI", LevelRoot());
+    if (std::shared_ptr<const Sprite> circle = SpriteLibrary::Default().Find("fx/circle")) {
+        SpriteRenderer* renderer = object->AddComponent<SpriteRenderer>();
+        renderer->SetSprite(std::move(circle));
+        renderer->SetColor({1, 1, 1, 0.25f});
+    }
+    object->AddComponent<AttackDistanceIndicator>()->Attach(person);
 }

@@ -19,9 +19,13 @@
 #include "game/frame/SingletonTool.h"
 #include "game/world/ModelTool.h"
 
+class Bullet;
+class Entity;
 class FabricDataTool;
 class Item;
 class ItemData;
+class Loot;
+class Weapon;
 struct Sprite;
 
 class GoFabric final : public SingletonTool<GoFabric> {
@@ -52,6 +56,20 @@ public:
         if (!data) throw std::invalid_argument("an actor needs a definition");
         return _templates->Instantiate(data->actorPrefab, parent)->GetComponent<T>();
     }
+
+    // A bullet of the ammunition definition from the pool (by its template), under the level
+    // root at `position`, initialised for `creator`. The caller sets its direction and runs it.
+    template <class T = Bullet>
+    T* createBullet(Entity* creator, const ItemData* data, Vector3 position) {
+        return dynamic_cast<T*>(CreateBulletObject(creator, data, position));
+    }
+    Bullet* CreateBulletObject(Entity* creator, const ItemData* data, Vector3 position);
+    // The item's weapon template cloned under `parent`, with the weapon's item set.
+    Weapon* createWeaponFromItem(const std::shared_ptr<Item>& item, Transform& parent);
+    // One loot of `item` at `parent`'s position, under the level root, hopping out.
+    Loot* createLoot(const std::shared_ptr<Item>& item, const Transform& parent);
+    // The attack-range circle around `person` (the hero and its helpers), under the level root.
+    void AttachAtkDstIndicator(VexCore::Person& person);
 
     // A new item of the definition of that asset name; nullptr (and nothing made) when there is none.
     std::shared_ptr<Item> CreateItem(const std::string& nameId, int stack, int order, bool equipped);

@@ -4,6 +4,7 @@
 #include "game/entities/PersonData.h"
 #include "game/frame/Ext.h"
 #include "game/items/Item.h"
+#include "game/persistence/LoadSave.h"
 
 void ModelTool::Awake() { Load(); }
 
@@ -13,11 +14,13 @@ void ModelTool::OnFocus(bool focus) {
 
 void ModelTool::Load() {
     if (!heroModel && PersonConst::HeroData) heroModel = BuildUnit(PersonConst::HeroData);
-    // The save files fill the hero model here once the game has them.
+    // A save replaces the starting items; without one (or with an unreadable one) they stay.
+    if (heroModel) LoadSave::Load(*heroModel);
 }
 
 void ModelTool::Save() {
-    // Nothing to write yet: the hero model goes to the save files once the game has them.
+    if (heroModel) LoadSave::Save(*heroModel);
+    // The speed boost stores its running buff here once the boosts exist.
 }
 
 std::shared_ptr<ModelTool::UnitModel> ModelTool::GetModel(const PersonData* data) {

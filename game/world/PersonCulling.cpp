@@ -1,10 +1,12 @@
 #include "game/world/PersonCulling.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "game/diagnostics/DebugInfoLabel.h"
 #include "game/entities/Person.h"
 #include "game/frame/EventManager.h"
 #include "game/frame/Ext.h"
@@ -177,6 +179,11 @@ void PersonCulling::UpdateCulling() {
     for (int x = next.minX; x <= next.maxX; ++x)
         for (int y = next.minY; y <= next.maxY; ++y) SwitchCell({x, y}, true);
     _curCameraHashes = next;
+    // The statistics rows are made only while someone sees them: passes run 20 times a second.
+    if (DebugInfoLabel::Showing()) {
+        DebugInfoLabel::Add(1, "cam/hashes: " + std::to_string(next.Count()) + "/" + std::to_string(_hashToCell.size()));
+        DebugInfoLabel::Add(2, "alive: " + std::to_string(_personCount));
+    }
 }
 
 void PersonCulling::Clear() {

@@ -67,18 +67,37 @@ const std::vector<ActorClipPlan>& ActorArt::Clips(ActorRole role) {
     return role == ActorRole::Creature ? creature : resource;
 }
 
+float ActorArt::AttackFrameRate(const ActorKind& kind, const ActorClipPlan& attack) {
+    return kind.moves == ActorMoves::Hopper ? attack.frameRate / 4 : attack.frameRate;
+}
+
+std::vector<SheetClipEvent> ActorArt::AttackEvents(const ActorKind& kind, int frames, float frameRate) {
+    const float frame = 1 / frameRate;
+    // The last moments fall in the middle of the last frame, inside the clip.
+    const float lastFrame = (frames - 0.5f) * frame;
+    const SheetClipEvent attack{ActorPose::AttackKeyFrame * frame, "Event", "AttackEvent"};
+    switch (kind.moves) {
+    case ActorMoves::Frog: return {{frame, "Event", "Aim"}, attack, {lastFrame, "Event", "AttackEndEvent"}};
+    case ActorMoves::Hopper: return {{0.5f * frame, "Event", "Jump"}, attack, {lastFrame, "Event", "Landing"}};
+    case ActorMoves::Pusher: return {attack, {lastFrame, "Event", "Landing"}};
+    case ActorMoves::Plain: break;
+    }
+    return {attack};
+}
+
 const std::vector<ActorKind>& ActorArt::Kinds() {
     using namespace ActorDrawers;
     using R = ActorRole;
+    using M = ActorMoves;
     // palette: body, light, dark, accent, outline (a clear outline: lies flat, no shadow)
     static const std::vector<ActorKind> kinds{
         {"hero", 16, 20, Hero, {Hex(0x3a78d8), Hex(0xf4c8a0), Hex(0x4a3a5a), Hex(0x7a4a24), Hex(0x1c1a2a)}, R::Creature},
         {"bee", 16, 16, Bee, {Hex(0xf4c430), Hex(0xffe47a), Hex(0x3a2a1a), Hex(0x2a1e14), Hex(0x2a1e14)}, R::Creature},
-        {"grasshopper", 16, 16, Grasshopper, {Hex(0x6cbc3a), Hex(0xb4e27a), Hex(0x3e6a24), Hex(0xe85030), Hex(0x1e3412)}, R::Creature},
-        {"slime", 16, 16, Slime, {Hex(0x5cc84a), Hex(0xa8f08a), Hex(0x34903a), Hex(0xe05a6a), Hex(0x1a4a22)}, R::Creature},
+        {"grasshopper", 16, 16, Grasshopper, {Hex(0x6cbc3a), Hex(0xb4e27a), Hex(0x3e6a24), Hex(0xe85030), Hex(0x1e3412)}, R::Creature, 1, M::Hopper},
+        {"slime", 16, 16, Slime, {Hex(0x5cc84a), Hex(0xa8f08a), Hex(0x34903a), Hex(0xe05a6a), Hex(0x1a4a22)}, R::Creature, 1, M::Pusher},
         {"hamster", 16, 16, Hamster, {Hex(0xd89a52), Hex(0xfbe8c8), Hex(0x8a5a30), Hex(0xf4a0a0), Hex(0x4a2a14)}, R::Creature},
         {"hedgehog", 16, 16, Hedgehog, {Hex(0x7a5a42), Hex(0xc8b09a), Hex(0x3a2a20), Hex(0xe8c8a0), Hex(0x2a1a12)}, R::Creature},
-        {"slime_red", 16, 16, Slime, {Hex(0xe04a3a), Hex(0xff9a7a), Hex(0xa02a2a), Hex(0xffd84a), Hex(0x4a1010)}, R::Creature},
+        {"slime_red", 16, 16, Slime, {Hex(0xe04a3a), Hex(0xff9a7a), Hex(0xa02a2a), Hex(0xffd84a), Hex(0x4a1010)}, R::Creature, 1, M::Pusher},
         {"hamster_red", 16, 16, Hamster, {Hex(0xc0503a), Hex(0xf8d8c0), Hex(0x7a2a1a), Hex(0xff8a8a), Hex(0x401408)}, R::Creature},
         {"hedgehog_dark", 16, 16, Hedgehog, {Hex(0x3a3444), Hex(0x8a80a0), Hex(0x1a1620), Hex(0xa89890), Hex(0x100c14)}, R::Creature},
         {"hedgehog_boss", 32, 32, Hedgehog, {Hex(0x8a4a3a), Hex(0xf0c060), Hex(0x3a2018), Hex(0xe8c8a0), Hex(0x2a1008)}, R::Creature, 2},
@@ -91,16 +110,16 @@ const std::vector<ActorKind>& ActorArt::Kinds() {
         {"healer", 16, 16, Healer, {Hex(0xb8b0c8), Hex(0xe8e4f0), Hex(0x7a7490), Hex(0x7ad8f0), Hex(0x2a2838)}, R::Resource},
         {"teleport", 16, 16, Teleport, {Hex(0x8a8a9a), Hex(0xc8c8d4), Hex(0x5a5a6a), Hex(0xb060f0), Hex(0x24242e)}, R::Resource},
         {"fly", 16, 16, Bee, {Hex(0x4a6a5a), Hex(0x7aa08a), Hex(0x2a2a3a), Hex(0x2a3a34), Hex(0x121a18)}, R::Creature},
-        {"swamp_slime", 16, 16, Slime, {Hex(0x7a9a3a), Hex(0xc0d470), Hex(0x4e6a24), Hex(0x8a4a2a), Hex(0x24300e)}, R::Creature},
-        {"swamp_slime_dark", 16, 16, Slime, {Hex(0x4a4a6a), Hex(0x8a8aaa), Hex(0x2a2a44), Hex(0xc0e040), Hex(0x12121e)}, R::Creature},
-        {"frog_simple", 16, 16, Frog, {Hex(0x5aaa3a), Hex(0xd8eaa0), Hex(0x3a6a24), Hex(0xe05a7a), Hex(0x1a3410)}, R::Creature},
-        {"frog_steel", 16, 16, Frog, {Hex(0x8a94a4), Hex(0xd0d8e0), Hex(0x505a6a), Hex(0xe05a7a), Hex(0x22262e)}, R::Creature},
+        {"swamp_slime", 16, 16, Slime, {Hex(0x7a9a3a), Hex(0xc0d470), Hex(0x4e6a24), Hex(0x8a4a2a), Hex(0x24300e)}, R::Creature, 1, M::Pusher},
+        {"swamp_slime_dark", 16, 16, Slime, {Hex(0x4a4a6a), Hex(0x8a8aaa), Hex(0x2a2a44), Hex(0xc0e040), Hex(0x12121e)}, R::Creature, 1, M::Pusher},
+        {"frog_simple", 16, 16, Frog, {Hex(0x5aaa3a), Hex(0xd8eaa0), Hex(0x3a6a24), Hex(0xe05a7a), Hex(0x1a3410)}, R::Creature, 1, M::Frog},
+        {"frog_steel", 16, 16, Frog, {Hex(0x8a94a4), Hex(0xd0d8e0), Hex(0x505a6a), Hex(0xe05a7a), Hex(0x22262e)}, R::Creature, 1, M::Frog},
         {"spider_simple", 16, 16, Spider, {Hex(0x6a4a3a), Hex(0xe8b040), Hex(0x3a2a22), Hex(0xff4a3a), Hex(0x1a100c)}, R::Creature},
         {"spider_dark", 16, 16, Spider, {Hex(0x3a2a4a), Hex(0xc04ae0), Hex(0x1e1628), Hex(0x7aff5a), Hex(0x0c0810)}, R::Creature},
         {"miniboss_spider", 32, 32, Spider, {Hex(0x5a2a3a), Hex(0xff8a3a), Hex(0x2a1420), Hex(0xffe040), Hex(0x14080c)}, R::Creature, 2},
-        {"miniboss_frog", 32, 32, Frog, {Hex(0x3a8a6a), Hex(0xe0f0a0), Hex(0x1e5a3a), Hex(0xff5a8a), Hex(0x0e2a1a)}, R::Creature, 2},
+        {"miniboss_frog", 32, 32, Frog, {Hex(0x3a8a6a), Hex(0xe0f0a0), Hex(0x1e5a3a), Hex(0xff5a8a), Hex(0x0e2a1a)}, R::Creature, 2, M::Frog},
         {"plane", 16, 16, Plane, {Hex(0xece8dc), Hex(0xffffff), Hex(0xa8a090), Hex(0x2a3a6a), Hex(0x2a2838)}, R::Creature},
-        {"spider_frog_boss", 32, 32, SpiderFrog, {Hex(0x4a7a4a), Hex(0xd8e0a0), Hex(0x7a4a9a), Hex(0xff5a8a), Hex(0x10140c)}, R::Creature, 2},
+        {"spider_frog_boss", 32, 32, SpiderFrog, {Hex(0x4a7a4a), Hex(0xd8e0a0), Hex(0x7a4a9a), Hex(0xff5a8a), Hex(0x10140c)}, R::Creature, 2, M::Frog},
         {"swamp_tree", 72, 48, Tree, {Hex(0x6a7a3a), Hex(0xa0b060), Hex(0x44502a), Hex(0x5a4632), Hex(0x1e2212)}, R::Resource},
         {"swamp_stone", 16, 16, Stone, {Hex(0x7a8070), Hex(0xb4baa4), Hex(0x4e5448), Hex(0x9ab03a), Hex(0x222620)}, R::Resource},
         {"swamp_stump", 16, 16, Stump, {Hex(0x5a4632), Hex(0xb8a47a), Hex(0x7a6448), Hex(0x9ab03a), Hex(0x1e160e)}, R::Resource},
@@ -123,7 +142,8 @@ SheetWriter ActorArt::BuildSheet(const ActorKind& kind) {
     const float feetFromBottom = static_cast<float>(kind.height - (kind.height / kind.scale - 2) * kind.scale);
     const Vector2 pivot{0.5f, feetFromBottom / kind.height};
     for (const auto& plan : clips) {
-        SheetClip clip{plan.name, plan.frameRate, plan.loop, {}, {}};
+        const bool attack = plan.clip == ActorClip::Attack;
+        SheetClip clip{plan.name, attack ? AttackFrameRate(kind, plan) : plan.frameRate, plan.loop, {}, {}};
         for (int f = 0; f < plan.frames; ++f) {
             const ActorPose pose{plan.clip, f, plan.frames};
             const bool madeDeath = plan.clip == ActorClip::Death && kind.role == ActorRole::Creature;
@@ -135,8 +155,7 @@ SheetWriter ActorArt::BuildSheet(const ActorKind& kind) {
             sheet.Add(name, frame, pivot);
             clip.frames.push_back(name);
         }
-        if (plan.clip == ActorClip::Attack)
-            clip.events.push_back({ActorPose::AttackKeyFrame / plan.frameRate, "Event", "AttackEvent"});
+        if (attack) clip.events = AttackEvents(kind, plan.frames, clip.frameRate);
         sheet.AddClip(std::move(clip));
     }
     return sheet;

@@ -92,6 +92,15 @@ PixelCanvas LandTarget() {
     return c;
 }
 
+// The attack range around an actor: a faint disc with a clear rim, one unit across, so that
+// the indicator's scale of twice the range puts the rim at the range.
+PixelCanvas RangeCircle() {
+    PixelCanvas c(16, 16);
+    c.FillEllipse(8, 8, 7.5f, 7.5f, White.WithAlpha(60));
+    c.Ring(8, 8, 8, 7, White.WithAlpha(200));
+    return c;
+}
+
 PixelCanvas TeamMarker() {
     PixelCanvas ring(16, 16);
     ring.Ring(8, 8, 7.5f, 5.5f, White.WithAlpha(220));
@@ -250,6 +259,13 @@ SheetWriter FxArt::BuildSheet() {
     }
     sheet.AddClip(hit);
 
+    // The timing of a held weapon's own animator: its picture is a child of the weapon, so the
+    // frames are never drawn; the attack's length and its keyed blow are what count.
+    sheet.AddClip({"weapon_idle", 8, true, {"hit/3"}, {}});
+    SheetClip weaponAttack{"weapon_attack", 8, false, hit.frames, {}};
+    weaponAttack.events.push_back({0.6f * hit.frames.size() / weaponAttack.frameRate, "Event", "AttackEvent"});
+    sheet.AddClip(weaponAttack);
+
     SheetClip sparkle{"sparkle", 10, true, {}, {}};
     for (int f = 0; f < 4; ++f) {
         const std::string name = "sparkle/" + std::to_string(f);
@@ -260,6 +276,7 @@ SheetWriter FxArt::BuildSheet() {
 
     sheet.Add("landTarget", LandTarget(), Centre);
     sheet.Add("teamMarker", TeamMarker(), Centre);
+    sheet.Add("circle", RangeCircle(), Centre);
     sheet.Add("arrow", Arrow(), Centre);
     sheet.Add("ball", Ball(Hex(0x9a9aa8), Hex(0x4a4a58), Hex(0x2a2a34)), Centre);
     sheet.Add("slimeBall", Ball(Hex(0xb8f8a0), Hex(0x5cc84a), Hex(0x34903a)), Centre);

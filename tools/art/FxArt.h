@@ -1,9 +1,12 @@
 #pragma once
 // The effects sheet "fx": the explosion (clip "explosion", once, with the event "Explode" on its
 // last frame so that the effect can go back to its pool), the hit spark (clip "hit"), the loot
-// sparkle (clip "sparkle", looping), the ground marker of a falling attack ("landTarget": a ring
-// of radius one unit, scaled by the marker's radius), the team marker ring ("teamMarker", white,
-// tinted by team), the bullets ("arrow", "ball", "slimeBall", "needle", "web", "fireball",
+// sparkle (clip "sparkle", looping), the timing clips of a held weapon's own animator
+// ("weapon_idle", looping, and "weapon_attack", with "AttackEvent" on its blow; the weapon's
+// picture is its child, so these frames are never drawn), the ground marker of a falling attack ("landTarget": a ring
+// of radius one unit; its template draws it at half size, so that the marker's scale of twice
+// its radius gives the blow's radius), the attack range circle ("circle", white, one unit
+// across, scaled by twice the range), the team marker ring ("teamMarker", white, tinted by team), the bullets ("arrow", "ball", "slimeBall", "needle", "web", "fireball",
 // "acid", "woodChip", "rune", "paper", "flyShot", "fishShot"), all pointing right, and the traps
 // that lie on the ground ("webTrap", "bubbles", two units across). Every sprite is pivoted in
 // its centre.

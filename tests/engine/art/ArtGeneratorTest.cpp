@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "engine/render/Texture.h"
 #include "tests/support/TempFolder.h"
@@ -166,15 +167,38 @@ TEST_F(ArtGeneratorTest, ActorsHaveTheirClipsWithTheAttackMomentKeyed) {
             const auto frames = (*clip)["frames"].size();
             const float rate = (*clip)["frameRate"];
             EXPECT_TRUE(frames >= 4 && frames <= 6) << clipName;
-            EXPECT_TRUE(rate >= 8 && rate <= 12) << clipName;
+            // A hopper's attack is its jump away, played at the hopper's speed: about two
+            // seconds at speed 1, one at a hopper's speed of 2.
+            const bool jump = clipName == "attack" && kind.moves == ActorMoves::Hopper;
+            if (jump) {
+                EXPECT_NEAR(frames / rate, 2.f, 0.5f);
+            } else {
+                EXPECT_TRUE(rate >= 8 && rate <= 12) << clipName;
+            }
             EXPECT_EQ((*clip)["loop"].get<bool>(), clipName == "idle" || clipName == "walk") << clipName;
         }
         if (creature) {
+            // The moments each kind's behaviour listens to, in the order they must come.
+            static const std::map<ActorMoves, std::vector<std::string>> moments{
+                {ActorMoves::Plain, {"AttackEvent"}},
+                {ActorMoves::Frog, {"Aim", "AttackEvent", "AttackEndEvent"}},
+                {ActorMoves::Hopper, {"Jump", "AttackEvent", "Landing"}},
+                {ActorMoves::Pusher, {"AttackEvent", "Landing"}},
+            };
             const json& attack = *sheet.Clip("attack");
-            ASSERT_EQ(attack["events"].size(), 1u);
-            EXPECT_EQ(attack["events"][0]["string"], "AttackEvent");
-            const float moment = attack["events"][0]["time"].get<float>() * attack["frameRate"].get<float>() / attack["frames"].size();
-            EXPECT_TRUE(moment > 0.4f && moment < 0.8f) << "the blow lands " << moment << " of the way through";
+            std::vector<std::string> sent;
+            float previous = -1;
+            for (const auto& ev : attack["events"]) {
+                sent.push_back(ev["string"]);
+                EXPECT_GT(ev["time"].get<float>(), previous) << "the attack's moments come out of order";
+                previous = ev["time"];
+            }
+            EXPECT_EQ(sent, moments.at(kind.moves));
+            for (const auto& ev : attack["events"]) {
+                if (ev["string"] != "AttackEvent") continue;
+                const float moment = ev["time"].get<float>() * attack["frameRate"].get<float>() / attack["frames"].size();
+                EXPECT_TRUE(moment > 0.4f && moment < 0.8f) << "the blow lands " << moment << " of the way through";
+            }
         }
         // Feet at the bottom centre.
         for (const auto& s : sheet.index["sprites"]) {
@@ -290,10 +314,12 @@ TEST_F(ArtGeneratorTest, ItemsEffectsAndInterfaceHoldWhatTheGameNames) {
         EXPECT_TRUE(ui.Sprite(sliced) && ui.Sprite(sliced)->contains("border")) << sliced << " cannot stretch";
     EXPECT_EQ((*ui.Sprite("panel"))["border"], json::array({8, 8, 8, 8}));
     EXPECT_EQ(ui.Pixels("white"), std::vector<std::uint32_t>{0xffffffffu});
-    // The joystick is see-through so the world shows under it.
-    for (const char* round : {"joystickKnob", "joystickShadow"}) {
-        const auto pixels = ui.Pixels(round);
-        const auto centre = pixels[pixels.size() / 2 + (*ui.Sprite(round))["rect"][2].get<std::size_t>() / 2];
+    // The joystick and the attack range circle are see-through so the world shows under them.
+    const std::pair<const LoadedSheet*, const char*> rounds[] = {{&ui, "joystickKnob"}, {&ui, "joystickShadow"}, {&fx, "circle"}};
+    for (const auto& [sheet, round] : rounds) {
+        ASSERT_TRUE(sheet->Sprite(round)) << round;
+        const auto pixels = sheet->Pixels(round);
+        const auto centre = pixels[pixels.size() / 2 + (*sheet->Sprite(round))["rect"][2].get<std::size_t>() / 2];
         EXPECT_TRUE((centre >> 24) > 0 && (centre >> 24) < 255) << round;
     }
     for (const char* icon : {"iconHeart", "iconGem", "iconCoin", "iconClose", "iconSettings", "iconArrow", "toggleOn", "toggleOff", "sliderKnob"})

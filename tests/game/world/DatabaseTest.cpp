@@ -10,7 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/platform/Resources.h"
-#include "game/entities/EntityComponents.h"
+#include "game/GameComponents.h"
 #include "game/items/DataSO.h"
 #include "game/world/Pool.h"
 #include "game/world/WorldComponents.h"
@@ -112,8 +112,8 @@ TEST_F(DatabaseToolTest, WithoutADatabaseWakingAndReadingAreClearErrors) {
 class GameDatabaseTest : public EngineFixture {};
 
 TEST_F(GameDatabaseTest, ThePoolStartsFromTheGamesDatabase) {
-    EntityComponents::Register();
-    WorldComponents::Register();
+    // The pooled templates carry components of every part of the game.
+    RegisterGameComponents();
     GameObject* resolver = GameObject::Create("resolver");
     Database* database = GameObject::Create("Database")->AddComponent<Database>();
     DatabaseTool tool;

@@ -1,0 +1,128 @@
+#include "app/PersistenceCommands.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/ActorLookup.h"
+#include "app/Console.h"
+#include "engine/platform/Preferences.h"
+#include "game/diagnostics/DebugButton.h"
+#include "game/diagnostics/ErrorWriter.h"
+#include "game/entities/Person.h"
+#include "game/frame/Ext.h"
+#include "game/items/Inventory.h"
+#include "game/persistence/LoadSave.h"
+#include "game/world/ModelTool.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+ModelTool& Models() {
+    ModelTool* models = ModelTool::TryInstance();
+    if (!models) throw ConsoleError("the game is not running here (ModelTool is missing)");
+    return *models;
+}
+
+UnitModel& HeroModel() {
+    const std::shared_ptr<UnitModel> hero = Models().HeroModel();
+    if (!hero) throw ConsoleError("there is no hero model (the hero's definition is missing)");
+    return *hero;
+}
+
+nlohmann::json FileEntry(const std::string& name, const fs::path& path) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    nlohmann::json entry{{"name", name}, {"path", path.string()}, {"exists", !error}};
+    if (!error) entry["size"] = size;
+    return entry;
+}
+
+std::string FileLine(const nlohmann::json& entry) {
+    if (!entry["exists"].get<bool>()) return fmt::format("{} missing ({})", entry["name"].get<std::string>(), entry["path"].get<std::string>());
+    return fmt::format("{} {} bytes ({})", entry["name"].get<std::string>(), entry["size"].get<std::uintmax_t>(),
+                       entry["path"].get<std::string>());
+}
+
+ConsoleReply SaveCommand(const Console::Args& args) {
+    Console::ExpectCount(args, 0, 0, "save");
+    Models().Save();
+    const nlohmann::json file = FileEntry(LoadSave::FILE_NAME, LoadSave::GetFilePath());
+    if (!file["exists"].get<bool>()) throw ConsoleError("the save was not written (see the log)");
+    ConsoleReply r;
+    r.text = "saved " + FileLine(file);
+    r.data = file;
+    return r;
+}
+
+ConsoleReply LoadCommand(const Console::Args& args) {
+    Console::ExpectCount(args, 0, 0, "load");
+    UnitModel& model = HeroModel();
+    const fs::path path = LoadSave::GetFilePath();
+    if (!fs::exists(path)) throw ConsoleError(fmt::format("there is no save to load ({})", path.string()));
+    if (!LoadSave::Load(model)) throw ConsoleError("the save was rejected and kept aside (see the log); nothing changed");
+    // A living hero wears what the save says at once, as a newborn one would at its first frame.
+    for (VexCore::Person* person : LivingActors())
+        if (Ext::IsHero(*person)) person->ReEquipItems();
+    model.inventory->callOnChange();
+    ConsoleReply r;
+    r.text = fmt::format("loaded {} items and {} cards from {}", model.inventory->items.size(), model.deck->cardMap.size(),
+                         path.string());
+    r.data = {{"items", model.inventory->items.size()}, {"cards", model.deck->cardMap.size()}, {"path", path.string()}};
+    return r;
+}
+
+ConsoleReply SavesCommand(const Console::Args& args) {
+    Console::ExpectCount(args, 0, 0, "saves");
+    const std::vector<nlohmann::json> files{
+        FileEntry(LoadSave::FILE_NAME, LoadSave::GetFilePath()),
+        FileEntry(LoadSave::SKINS_FILE_NAME, LoadSave::GetFilePath(LoadSave::SKINS_FILE_NAME)),
+        FileEntry("preferences", Prefs::Store().File()),
+        FileEntry(ErrorWriter::FILE_NAME, ErrorWriter::FilePath()),
+    };
+    ConsoleReply r;
+    r.data["files"] = files;
+    for (const nlohmann::json& file : files) r.text += (r.text.empty() ? "" : "; ") + FileLine(file);
+    return r;
+}
+
+ConsoleReply ErrorsCommand(const Console::Args& args) {
+    Console::ExpectCount(args, 0, 1, "errors [N]");
+    const int count = args.empty() ? 10 : Console::ParseInt(args[0], "line count");
+    if (count < 0) throw ConsoleError("the line count must not be negative");
+    const std::vector<std::string> lines = ErrorWriter::LastLines(static_cast<std::size_t>(count));
+    ConsoleReply r;
+    r.data["lines"] = lines;
+    if (lines.empty()) {
+        r.text = "the error log is empty";
+        return r;
+    }
+    // The console answers every command with one line.
+    for (const std::string& line : lines) r.text += (r.text.empty() ? "" : " | ") + line;
+    return r;
+}
+
+ConsoleReply ResetCommand(const Console::Args& args) {
+    Console::ExpectCount(args, 0, 0, "reset");
+    DebugButton::ResetHeroAction();
+    ConsoleReply r;
+    r.text = "hero progress reset: saves, skins and preferences deleted";
+    r.data["reset"] = true;
+    return r;
+}
+
+}  // namespace
+
+void RegisterPersistenceCommands(Console& console) {
+    console.Register("save", "save", "Saves the hero's inventory and deck to inventory.dat now.", SaveCommand);
+    console.Register("load", "load", "Reloads the hero's inventory and deck from inventory.dat.", LoadCommand);
+    console.Register("saves", "saves", "Lists the save files, the preferences file and the error log with their sizes.",
+                     SavesCommand);
+    console.Register("errors", "errors [N]", "Shows the last N lines of the error log (10 by default).", ErrorsCommand);
+    console.Register("reset", "reset", "Starts the hero over: deletes the saves, the skins and every preferences key.",
+                     ResetCommand);
+}

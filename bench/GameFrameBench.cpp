@@ -1,0 +1,108 @@
+// Whole headless frames of the game in the hero base: every actor of every spawn area living,
+// walking, fighting and dropping loot, with the hero played by the autoplay bot, against the same
+// base with 5,000 extra monsters crowded into one zone. Each frame is timed on its own, so the
+// median and the 99th percentile frame come out beside the mean.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "app/AutoplayBot.h"
+#include "app/GameSession.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "game/entities/Person.h"
+#include "game/entities/PersonData.h"
+#include "game/world/GoFabric.h"
+#include "game/world/SpawnArea.h"
+#include "game/world/SpawnCell.h"
+#include "game/world/SpawnPerson.h"
+
+namespace {
+
+AppOptions Headless() {
+    AppOptions options;
+    options.headless = true;
+    options.seed = 7;
+    options.seedGiven = true;
+    options.dataDir = (std::filesystem::temp_directory_path() / "herobase-bench").string();
+    return options;
+}
+
+int LivingActors() {
+    int alive = 0;
+    for (const VexCore::Person* p : Scene::Active().FindObjectsOfType<VexCore::Person>(true))
+        if (!p->IsDestroyed() && !p->IsDie()) ++alive;
+    return alive;
+}
+
+// The spawn area with the most monster places whose kinds are not bosses: the crowd goes there,
+// each extra monster a child of the area so that it walks and searches paths on the area's grid.
+SpawnArea* CrowdArea() {
+    SpawnArea* best = nullptr;
+    std::size_t bestCells = 0;
+    for (SpawnArea* area : Scene::Active().FindObjectsOfType<SpawnArea>()) {
+        bool monsters = !area->Spawners().empty();
+        for (const SpawnPerson& s : area->Spawners())
+            if (!s.id || std::find(s.id->type.begin(), s.id->type.end(), PersonType::monster) == s.id->type.end()) monsters = false;
+        if (monsters && area->GetFreeCells().size() > bestCells) {
+            bestCells = area->GetFreeCells().size();
+            best = area;
+        }
+    }
+    return best;
+}
+
+void AddCrowd(int count) {
+    SpawnArea* area = CrowdArea();
+    if (!area) throw std::runtime_error("the hero base has no monster area to crowd");
+    std::vector<SpawnCell*> cells = area->GetFreeCells();
+    RandomSource random(11);
+    for (int i = 0; i < count; ++i) {
+        const SpawnPerson& kind = area->Spawners()[static_cast<std::size_t>(i) % area->Spawners().size()];
+        VexCore::Person* p = GoFabric::Instance()->createPerson<VexCore::Person>(kind.id, &area->transform());
+        const Vector2 at = cells[static_cast<std::size_t>(random.Range(0, static_cast<int>(cells.size())))]->Position();
+        p->SetSpawnPosition(at);
+    }
+}
+
+void PlayFrames(benchmark::State& state, int crowd) {
+    Log::SetEcho(false);
+    GameSession session(Headless());
+    AutoplayBot bot(session.GetEngine().GetInput());
+    if (crowd > 0) AddCrowd(crowd);
+    // Past the start: areas filled, the hero born, the first fights begun.
+    for (int i = 0; i < 600; ++i) {
+        bot.BeforeFrame();
+        session.StepFrames(1);
+    }
+    std::vector<double> frames;
+    for (auto _ : state) {
+        bot.BeforeFrame();
+        const auto start = std::chrono::steady_clock::now();
+        session.StepFrames(1);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        frames.push_back(seconds);
+    }
+    std::sort(frames.begin(), frames.end());
+    if (!frames.empty()) {
+        state.counters["median_ms"] = frames[frames.size() / 2] * 1e3;
+        state.counters["p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)] * 1e3;
+    }
+    state.counters["actors"] = LivingActors();
+}
+
+void BM_HeroBaseFrame(benchmark::State& state) { PlayFrames(state, 0); }
+BENCHMARK(BM_HeroBaseFrame)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+void BM_HeroBaseFrameWith5000Monsters(benchmark::State& state) { PlayFrames(state, 5000); }
+BENCHMARK(BM_HeroBaseFrameWith5000Monsters)->UseManualTime()->Iterations(1500)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

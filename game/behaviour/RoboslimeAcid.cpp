@@ -1,0 +1,5 @@
+#include "game/behaviour/RoboslimeAcid.h"
+
+#include "game/items/ItemConst.h"
+
+void RoboslimeAcid::CreateDot() { CreateBulletHere(ItemConst::HamsterBulletData); }

@@ -1,0 +1,12 @@
+#pragma once
+// A weapon that strikes at close range; kinds that react to what their blade touches override
+// ProcessCollision.
+
+#include "game/combat/Weapon.h"
+
+class GameObject;
+
+class MeleeWeapon : public Weapon {
+public:
+    virtual void ProcessCollision(GameObject& other) { (void)other; }
+};

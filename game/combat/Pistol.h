@@ -1,0 +1,11 @@
+#pragma once
+// The plain gun: at the attack moment one bullet of the weapon item's ammunition leaves the
+// weapon along its right axis (which points at the aim, mirrored when the wielder faces left).
+// Ammunition is not counted here.
+
+#include "game/combat/Weapon.h"
+
+class Pistol : public Weapon {
+public:
+    void useLogic(VexCore::Person& owner) override;
+};

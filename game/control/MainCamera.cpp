@@ -1,0 +1,15 @@
+#include "game/control/MainCamera.h"
+
+#include "engine/core/Transform.h"
+#include "engine/render/CameraFollow.h"
+
+CameraFollow* MainCamera::VirtualCamera() const { return _camera.Get(); }
+
+void MainCamera::Awake() { _camera = GetComponentInChildren<CameraFollow>(true); }
+
+void MainCamera::SetFollow(Transform* target) {
+    CameraFollow* rig = _camera.Get();
+    if (!rig) return;
+    rig->SetFollow(target);
+    rig->SetEnabled(true);
+}

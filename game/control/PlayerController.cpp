@@ -1,0 +1,138 @@
+#include "game/control/PlayerController.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "game/combat/Targets.h"
+#include "game/control/Joystic.h"
+#include "game/entities/Person.h"
+#include "game/world/ModelTool.h"
+
+namespace {
+
+constexpr float kFindTargetSeconds = 0.3f;
+// Below this squared length the joystick is not held, and the keys and pad are read instead.
+constexpr float kNoDirection = 1e-10f;
+// Shorter wishes are no wish at all.
+constexpr float kShortest = 1e-5f;
+// Moving less sideways than this keeps the hero facing the side it faced.
+constexpr float kFacingThreshold = 0.1f;
+
+constexpr const char* kNumberKeys[] = {"1", "2", "3", "4", "5"};
+
+Vector2 Normalize(Vector2 v) {
+    const float length = v.Magnitude();
+    return length < kShortest ? Vector2{} : v / length;
+}
+
+}  // namespace
+
+PlayerController::PlayerController()
+    : findTargetTimer(kFindTargetSeconds, [this] { RefreshTargets(); }, false, true),
+      timer(1, [this] { CountSecondAlive(); }, false, true) {}
+
+PlayerController* PlayerController::Instance() { return _instance.Get(); }
+VexCore::Person* PlayerController::Person() const { return _person.Get(); }
+
+void PlayerController::Awake() {
+    _instance = this;
+    _person = GetComponent<VexCore::Person>();
+    VexCore::Person* hero = _person.Get();
+    if (!hero) return;
+    // What the hero carries is the player's: it survives death in the hero model.
+    hero->canDropLoot = false;
+    hero->OnDie().Add(this, &PlayerController::OnHeroDie);
+}
+
+void PlayerController::OnEnable() {
+    VexCore::Person* hero = _person.Get();
+    if (!hero) return;
+    hero->OnPersonStarted.Add(this, &PlayerController::OnPersonStarted);
+    hero->statusList.OnDotStep.Add(this, &PlayerController::OnDotStep);
+    hero->statusList.OnStatusRemoved.Add(this, &PlayerController::OnStatusRemoved);
+    // The inventory's added, changed and removed items and the hero's equip records are
+    // reported to analytics here once the analytics service exists.
+}
+
+void PlayerController::OnDisable() {
+    VexCore::Person* hero = _person.Get();
+    if (!hero) return;
+    hero->OnPersonStarted.Remove(this, &PlayerController::OnPersonStarted);
+    hero->statusList.OnDotStep.Remove(this, &PlayerController::OnDotStep);
+    hero->statusList.OnStatusRemoved.Remove(this, &PlayerController::OnStatusRemoved);
+}
+
+void PlayerController::Update() {
+    VexCore::Person* hero = _person.Get();
+    if (!hero) return;
+    ReadNumberKeys();
+    Move(*hero);
+    AutoAttack(*hero);
+    timer.Update();
+}
+
+void PlayerController::ReadNumberKeys() {
+    for (int i = 0; i < 5; ++i)
+        if (Input::GetKeyDown(kNumberKeys[i])) OnNumPressed(i);
+}
+
+void PlayerController::Move(VexCore::Person& hero) {
+    Vector2 d = Joystic::GetDirection();
+    if (d.SqrMagnitude() < kNoDirection) d = {Input::GetAxisRaw("Horizontal"), Input::GetAxisRaw("Vertical")};
+    d = Normalize(d);
+    hero.SetMoveDir(d);
+    // Walking straight up or down, or standing, keeps it looking left or right.
+    hero.SetViewDir({std::fabs(d.x) < kFacingThreshold ? hero.ViewDir().x : d.x, d.y});
+}
+
+void PlayerController::AutoAttack(VexCore::Person& hero) {
+    findTargetTimer.Update();
+    // The player never presses attack: moving stops the attacks, standing still resumes them.
+    Targets& targets = hero.GetTargets();
+    if (!targets.HasTargetsForAttack() || hero.IsMoving()) return;
+    VexCore::Person* target = targets.FirstTargetForAttack();
+    if (!hero.CheckCanShootTo(target)) return;
+    hero.AimTo(target, true);
+    hero.TryUseWeapon();
+}
+
+void PlayerController::RefreshTargets() {
+    if (VexCore::Person* hero = _person.Get()) hero->GetTargets().Update();
+}
+
+void PlayerController::CountSecondAlive() {
+    if (ModelTool* models = ModelTool::TryInstance())
+        if (const auto& model = models->HeroModel()) model->AliveTime += 1;
+}
+
+void PlayerController::OnPersonStarted(VexCore::Person& hero) {
+    const Vector3 right = hero.transform().Right();
+    hero.SetViewDir({right.x, right.y});
+}
+
+void PlayerController::OnDotStep(const StatusList::StatusPtr& status) {
+    if (status->type != VexCore::StatusType::curhp) return;
+    // A hurting tick vibrates the device here (Vibrator.Execute) once the haptics service exists.
+}
+
+void PlayerController::OnStatusRemoved(const StatusList::StatusPtr& status) {
+    if (status->type != VexCore::StatusType::maxSumn) return;
+    VexCore::Person* hero = _person.Get();
+    if (!hero) return;
+    // Helpers that the lost stat no longer allows go, the oldest first.
+    int alive = 0;
+    VexCore::Person* oldest = nullptr;
+    for (const Ref<VexCore::Person>& summon : hero->summons)
+        if (VexCore::Person* s = summon.Get()) {
+            if (!oldest) oldest = s;
+            ++alive;
+        }
+    if (oldest && alive > hero->statusList.MaxSummons()) oldest->statusList.KillSelf();
+}
+
+void PlayerController::OnHeroDie() {
+    // The hero's body stays where it fell when its spawner or level goes away.
+    transform().SetParent(nullptr, true);
+}

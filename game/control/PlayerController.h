@@ -1,0 +1,51 @@
+#pragma once
+// The player's hold on the hero: the joystick (or the keyboard's and game pad's axes) becomes the
+// hero's movement and facing, number keys pick quick slots, and whenever the hero stands still
+// it attacks the best target within reach on its own. It also counts the hero's time alive.
+//
+// Sits on the hero's actor template beside its Person.
+
+#include "engine/core/Callback.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/entities/StatusList.h"
+#include "game/frame/Timer.h"
+
+namespace VexCore {
+class Person;
+}
+
+class PlayerController : public Component {
+public:
+    PlayerController();
+
+    // The controller of the current hero; nullptr when there is no hero.
+    static PlayerController* Instance();
+    // The hero.
+    VexCore::Person* Person() const;
+    // The top-row keys 1 to 5 were pressed: 0 to 4.
+    static inline CallbackList<int> OnNumPressed;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    void ReadNumberKeys();
+    void Move(VexCore::Person& hero);
+    void AutoAttack(VexCore::Person& hero);
+    void RefreshTargets();
+    void CountSecondAlive();
+    void OnPersonStarted(VexCore::Person& hero);
+    void OnDotStep(const StatusList::StatusPtr& status);
+    void OnStatusRemoved(const StatusList::StatusPtr& status);
+    void OnHeroDie();
+
+    Ref<VexCore::Person> _person;
+    // Refreshes the hero's targets every 0.3 s.
+    Timer findTargetTimer;
+    // Counts the hero's time alive, one second at a time.
+    Timer timer;
+    static inline Ref<PlayerController> _instance;
+};

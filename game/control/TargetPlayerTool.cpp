@@ -1,0 +1,46 @@
+#include "game/control/TargetPlayerTool.h"
+
+#include "engine/core/Scene.h"
+#include "game/control/MainCamera.h"
+#include "game/entities/Person.h"
+#include "game/frame/EventManager.h"
+#include "game/frame/Ext.h"
+#include "game/world/GoFabric.h"
+
+TargetPlayerTool::TargetPlayerTool() { FindCamera(); }
+
+MainCamera* TargetPlayerTool::Camera() const { return camera.Get(); }
+
+void TargetPlayerTool::OnEnable() {
+    EventManager::AddListener<Events::PersonBorn>(this);
+    EventManager::AddListener<Events::PersonDie>(this);
+}
+
+void TargetPlayerTool::OnDisable() {
+    EventManager::RemoveListener<Events::PersonBorn>(this);
+    EventManager::RemoveListener<Events::PersonDie>(this);
+}
+
+void TargetPlayerTool::OnEvent(Events::PersonBorn e) {
+    VexCore::Person* hero = e.Person.Get();
+    if (!hero || !Ext::IsHero(*hero)) return;
+    if (MainCamera* holder = FindCamera()) holder->SetFollow(&hero->transform());
+    // The quick-slot bar, the inventory, crafting and stats screens and the recipe guide take the
+    // hero here once those screens and services exist.
+    if (GoFabric* fabric = GoFabric::TryInstance()) fabric->AttachAtkDstIndicator(*hero);
+    // The factory's hero HUD (AttachHeroUi), the speed boost's target with its stored buff and
+    // the skin screen's refresh join here with the HUD, boost and skin services.
+}
+
+void TargetPlayerTool::OnEvent(Events::PersonDie e) {
+    VexCore::Person* hero = e.Person.Get();
+    if (!hero || !Ext::IsHero(*hero)) return;
+    if (MainCamera* holder = camera.Get()) holder->SetEnabled(false);
+}
+
+MainCamera* TargetPlayerTool::FindCamera() {
+    // The scene's own camera holder; a scene without one (a test, a tool) gets no stray holder.
+    if (!camera)
+        if (Scene* scene = Scene::ActiveOrNull()) camera = scene->FindObjectOfType<MainCamera>(true);
+    return camera.Get();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Binds each new hero to the player's view: when a hero is born the camera follows it and the
+// factory puts its attack-range circle around it; when the hero dies the camera holder is
+// switched off (the rig keeps looking at the fallen hero until its body is gone).
+
+#include "engine/core/Ref.h"
+#include "game/frame/EventListener.h"
+#include "game/frame/Events.h"
+#include "game/frame/SingletonTool.h"
+
+class MainCamera;
+
+class TargetPlayerTool final : public SingletonTool<TargetPlayerTool>,
+                               public EventListener<Events::PersonBorn>,
+                               public EventListener<Events::PersonDie> {
+public:
+    // Finds the camera holder of the scene.
+    TargetPlayerTool();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnEvent(Events::PersonBorn e) override;
+    void OnEvent(Events::PersonDie e) override;
+
+    MainCamera* Camera() const;
+
+private:
+    MainCamera* FindCamera();
+
+    Ref<MainCamera> camera;
+};

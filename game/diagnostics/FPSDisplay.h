@@ -1,0 +1,36 @@
+#pragma once
+// The frame rate: the unscaled frame time smoothed by a tenth each frame, shown as "FPS:60". The
+// text is kept for the HUD's frame-rate label, and drawn in the window's top-right corner while
+// the debug view is on.
+
+#include <string>
+
+#include "game/diagnostics/ScreenText.h"
+#include "game/frame/Singleton.h"
+
+class Graphics;
+class RenderBackend;
+
+class FPSDisplay final : public Singleton<FPSDisplay> {
+public:
+    static constexpr float Smoothing = 0.1f;
+    static constexpr int CornerFontSize = 16;
+
+    // "FPS:" and the smoothed frame rate rounded to a whole number; empty before the first frame.
+    const std::string& Text() const { return _text; }
+    // The smoothed frame time in seconds.
+    float DeltaTime() const { return _deltaTime; }
+
+    void Update() override;
+    void LateUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void DrawCorner(RenderBackend& backend);
+
+    float _deltaTime = 0;
+    std::string _text;
+    ScreenText _corner;
+    Graphics* _graphics = nullptr;
+};

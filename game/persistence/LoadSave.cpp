@@ -1,0 +1,178 @@
+#include "game/persistence/LoadSave.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/platform/DataFolder.h"
+#include "game/entities/Card.h"
+#include "game/entities/UnitModel.h"
+#include "game/items/Item.h"
+#include "game/items/ItemData.h"
+#include "game/persistence/NrbfFormatError.h"
+#include "game/persistence/NrbfList.h"
+#include "game/persistence/NrbfReader.h"
+#include "game/persistence/NrbfWriter.h"
+#include "game/world/GoFabric.h"
+
+namespace {
+// The game's library as the save files name it. Every build must read the files of the builds
+// before it: never change it.
+const std::string kLibrary = "HeroBase, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+const std::string kSavePlayer = "LoadSave+SavePlayer";
+const std::string kSaveItem = "LoadSave+SaveItem";
+const std::string kSaveCard = "LoadSave+SaveCard";
+const std::string kSaveSkin = "LoadSave+SaveSkin";
+const std::string kCardId = "CardId";
+
+const NrbfTypeInfo kInt32 = NrbfTypeInfo::Primitive(NrbfPrimitiveType::Int32);
+const NrbfTypeInfo kBoolean = NrbfTypeInfo::Primitive(NrbfPrimitiveType::Boolean);
+
+NrbfObjectPtr Record(const std::string& className) { return NrbfObject::MakeClass(className, kLibrary); }
+
+NrbfObjectPtr ItemRecord(const LoadSave::SaveItem& item) {
+    NrbfObjectPtr record = Record(kSaveItem);
+    record->Add("saveId", NrbfTypeInfo::String(), item.saveId)
+        .Add("stack", kInt32, std::int32_t{item.stack})
+        .Add("order", kInt32, std::int32_t{item.order})
+        .Add("equipped", kBoolean, item.equipped);
+    return record;
+}
+
+// An enumeration is a value type of one member, `value__`, written inline.
+NrbfObjectPtr CardRecord(const LoadSave::SaveCard& card) {
+    NrbfObjectPtr id = NrbfObject::MakeClass(kCardId, kLibrary, true);
+    id->Add("value__", kInt32, static_cast<std::int32_t>(card.id));
+    NrbfObjectPtr record = Record(kSaveCard);
+    record->Add("id", NrbfTypeInfo::Class(kCardId, kLibrary), id).Add("count", kInt32, std::int32_t{card.count});
+    return record;
+}
+
+NrbfObjectPtr SkinRecord(const LoadSave::SaveSkin& skin) {
+    NrbfObjectPtr record = Record(kSaveSkin);
+    record->Add("name", NrbfTypeInfo::String(), skin.name)
+        .Add("count", kInt32, std::int32_t{skin.count})
+        .Add("isEquip", kBoolean, skin.isEquip);
+    return record;
+}
+
+template <class T, class F>
+NrbfObjectPtr ListOf(const std::string& elementClass, const std::vector<T>& records, F&& make) {
+    std::vector<NrbfObjectPtr> elements;
+    for (const T& record : records) elements.push_back(make(record));
+    return NrbfList::Make(elementClass, kLibrary, std::move(elements));
+}
+
+void ExpectClass(const NrbfObject& object, const std::string& className) {
+    if (object.kind != NrbfObject::Kind::Class || object.className != className)
+        throw NrbfFormatError("expected " + className + ", found " + (object.className.empty() ? "an array" : object.className));
+}
+
+// The elements of a list member; a null list reads as empty, null entries are left out.
+std::vector<NrbfObjectPtr> ListMember(const NrbfObject& owner, const char* member, const std::string& elementClass) {
+    std::vector<NrbfObjectPtr> elements;
+    if (const NrbfObjectPtr list = owner.Object(member))
+        for (NrbfObjectPtr& element : NrbfList::Elements(*list, elementClass))
+            if (element) elements.push_back(std::move(element));
+    return elements;
+}
+
+CardId CardIdOf(const NrbfObject& card) {
+    const NrbfObjectPtr id = card.Object("id");
+    if (!id) throw NrbfFormatError("a card without an id");
+    ExpectClass(*id, kCardId);
+    return static_cast<CardId>(id->Int32("value__"));
+}
+}  // namespace
+
+LoadSave::SaveItem::SaveItem(const Item& item)
+    : saveId(item.Data() ? item.Data()->name : std::string()), stack(item.stack), order(item.order), equipped(item.Equipped()) {}
+
+LoadSave::SaveCard::SaveCard(const Card& card) : id(card.Id), count(card.count) {}
+
+void LoadSave::SavePlayer::Save(const UnitModel& unitModel) {
+    inventory.clear();
+    cards.clear();
+    for (const auto& item : unitModel.inventory->items) inventory.emplace_back(*item);
+    // The deck's own order: the order its cards were first added.
+    const Deck& deck = *unitModel.deck;
+    for (CardId id : deck.ids)
+        if (auto card = deck.cardMap.find(id); card != deck.cardMap.end()) cards.emplace_back(card->second);
+}
+
+void LoadSave::SavePlayer::Load(UnitModel& unit) const {
+    unit.inventory->clearItems();
+    Deck& deck = *unit.deck;
+    deck.cardMap.clear();
+    deck.ids.clear();
+    deck.AddCard(CardId::Empty, 1);
+    GoFabric* fabric = GoFabric::Instance();
+    for (const SaveItem& saved : inventory)
+        if (auto item = fabric->CreateItem(saved.saveId, saved.stack, saved.order, saved.equipped)) unit.inventory->addItem(item);
+    for (const SaveCard& card : cards) deck.AddCard(card.id, card.count);
+}
+
+std::filesystem::path LoadSave::GetFilePath() { return GetFilePath(FILE_NAME); }
+
+std::filesystem::path LoadSave::GetFilePath(const std::string& fileName) { return DataFolder::Path() / fileName; }
+
+bool LoadSave::Save(const UnitModel& unit) {
+    SavePlayer player;
+    player.Save(unit);
+    return SaveObject(player, FILE_NAME);
+}
+
+bool LoadSave::Load(UnitModel& unit) {
+    std::optional<SavePlayer> player = LoadObject<SavePlayer>(FILE_NAME);
+    if (!player) return false;
+    player->Load(unit);
+    return true;
+}
+
+void LoadSave::RemoveSaves() { RemoveSaves(FILE_NAME); }
+
+void LoadSave::RemoveSaves(const std::string& fileName) { Files::Delete(GetFilePath(fileName)); }
+
+std::string LoadSave::Encode(const SavePlayer& player) {
+    NrbfObjectPtr root = Record(kSavePlayer);
+    root->Add("inventory", NrbfList::Type(kSaveItem, kLibrary), ListOf(kSaveItem, player.inventory, ItemRecord))
+        .Add("cards", NrbfList::Type(kSaveCard, kLibrary), ListOf(kSaveCard, player.cards, CardRecord));
+    return NrbfWriter::Write(root);
+}
+
+std::string LoadSave::Encode(const std::vector<SaveSkin>& skins) { return NrbfWriter::Write(ListOf(kSaveSkin, skins, SkinRecord)); }
+
+void LoadSave::Decode(const std::string& bytes, SavePlayer& out) {
+    const NrbfObjectPtr root = NrbfReader::Read(bytes);
+    ExpectClass(*root, kSavePlayer);
+    out = SavePlayer();
+    for (const NrbfObjectPtr& item : ListMember(*root, "inventory", kSaveItem))
+        out.inventory.emplace_back(item->String("saveId"), item->Int32("stack"), item->Int32("order"), item->Boolean("equipped"));
+    for (const NrbfObjectPtr& card : ListMember(*root, "cards", kSaveCard)) out.cards.emplace_back(CardIdOf(*card), card->Int32("count"));
+}
+
+void LoadSave::Decode(const std::string& bytes, std::vector<SaveSkin>& out) {
+    const NrbfObjectPtr root = NrbfReader::Read(bytes);
+    out.clear();
+    for (NrbfObjectPtr& skin : NrbfList::Elements(*root, kSaveSkin))
+        if (skin) out.emplace_back(skin->String("name"), skin->Int32("count"), skin->Boolean("isEquip"));
+}
+
+bool LoadSave::WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+    try {
+        Files::WriteAtomic(path, bytes);
+        return true;
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Cannot save ") + path.filename().string() + ": " + e.what());
+        return false;
+    }
+}
+
+void LoadSave::Reject(const std::filesystem::path& path, const std::exception& e) {
+    Log::Error(e.what());
+    // Keep what the player had: the next save would otherwise replace it for good.
+    try {
+        Files::KeepAside(path);
+    } catch (const std::exception& moveError) {
+        Log::Error(std::string("Cannot keep the unreadable ") + path.filename().string() + " aside: " + moveError.what());
+    }
+}

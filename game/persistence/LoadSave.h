@@ -1,0 +1,141 @@
+#pragma once
+// The two save files of the data folder: "inventory.dat" (the hero's inventory and card deck)
+// and "Skins.dat" (the skins). Each holds one message of the binary object format, with the
+// record classes below, so that files written by any build of the game stay readable.
+//
+// Writes replace the whole file at once (a temporary file in the same folder, flushed and
+// renamed over the old one): a crash in the middle of a save leaves the previous save intact.
+// A file whose content the reader rejects is logged as an error, moved aside to
+// "<name>.unreadable" so the next save cannot destroy it, and the game goes on as for a
+// missing file.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/platform/Files.h"
+#include "game/entities/CardId.h"
+
+class Card;
+class Item;
+class UnitModel;
+
+class LoadSave {
+public:
+    static constexpr const char* FILE_NAME = "inventory.dat";
+    static constexpr const char* SKINS_FILE_NAME = "Skins.dat";
+
+    // One inventory entry: the asset name of its definition, its pieces, grid position and flag.
+    class SaveItem {
+    public:
+        SaveItem() = default;
+        explicit SaveItem(const Item& item);
+        SaveItem(std::string saveId, int stack, int order, bool equipped)
+            : saveId(std::move(saveId)), stack(stack), order(order), equipped(equipped) {}
+        bool operator==(const SaveItem&) const = default;
+
+        std::string saveId;
+        int stack = 0;
+        int order = -1;
+        bool equipped = false;
+    };
+
+    class SaveCard {
+    public:
+        SaveCard() = default;
+        explicit SaveCard(const Card& card);
+        SaveCard(CardId id, int count) : id(id), count(count) {}
+        bool operator==(const SaveCard&) const = default;
+
+        CardId id = CardId::Empty;
+        int count = 0;
+    };
+
+    // One skin of the skin service. (Made from the skin's name, count and flag; the skin type
+    // itself arrives with the skin service.)
+    class SaveSkin {
+    public:
+        SaveSkin() = default;
+        SaveSkin(std::string name, int count, bool isEquip) : name(std::move(name)), count(count), isEquip(isEquip) {}
+        bool operator==(const SaveSkin&) const = default;
+
+        std::string name;
+        int count = 0;
+        bool isEquip = false;
+    };
+
+    // The root of "inventory.dat".
+    class SavePlayer {
+    public:
+        // One SaveItem per inventory entry in list order, then one SaveCard per card in the
+        // order the deck first got them.
+        void Save(const UnitModel& unitModel);
+        // Replaces the unit's inventory and deck by the saved ones: items whose definition no
+        // longer exists are dropped, stackable entries merge, equipped flags are restored
+        // without notifications (the actor re-applies them at its first frame).
+        void Load(UnitModel& unit) const;
+        bool operator==(const SavePlayer&) const = default;
+
+        std::vector<SaveItem> inventory;
+        std::vector<SaveCard> cards;
+    };
+
+    // The path of "inventory.dat" / of any file name, in the data folder.
+    static std::filesystem::path GetFilePath();
+    static std::filesystem::path GetFilePath(const std::string& fileName);
+
+    // Writes "inventory.dat" from the unit. False (and the error logged, the old file kept) when
+    // the file cannot be written.
+    static bool Save(const UnitModel& unit);
+    // Fills the unit from "inventory.dat" if it exists and reads; true when a save was applied.
+    static bool Load(UnitModel& unit);
+
+    // Any record the format knows (SavePlayer, std::vector<SaveSkin>) as one message.
+    template <class T>
+    static bool SaveObject(const T& obj, const std::string& fileName) {
+        return WriteFile(GetFilePath(fileName), Encode(obj));
+    }
+    // Nothing when the file is missing or its content is rejected (which is logged and the file
+    // kept aside).
+    template <class T>
+    static std::optional<T> LoadObject(const std::string& fileName) {
+        std::optional<T> result;
+        ReadFile(GetFilePath(fileName), [&result](const std::string& bytes) {
+            T value;
+            Decode(bytes, value);
+            result = std::move(value);
+        });
+        return result;
+    }
+
+    // Deletes "inventory.dat" / that file if it exists.
+    static void RemoveSaves();
+    static void RemoveSaves(const std::string& fileName);
+
+    // The message bytes of each record kind, and back. Decode throws Nrbf::FormatError for any
+    // content that is not such a message.
+    static std::string Encode(const SavePlayer& player);
+    static std::string Encode(const std::vector<SaveSkin>& skins);
+    static void Decode(const std::string& bytes, SavePlayer& out);
+    static void Decode(const std::string& bytes, std::vector<SaveSkin>& out);
+
+private:
+    static bool WriteFile(const std::filesystem::path& path, const std::string& bytes);
+    // Reads the file and hands its bytes to `decode`; a missing file does nothing; a rejected
+    // content is logged and the file moved aside. Returns whether `decode` succeeded.
+    template <class F>
+    static bool ReadFile(const std::filesystem::path& path, F&& decode) {
+        std::string bytes;
+        if (!Files::Exists(path) || !Files::ReadAll(path, bytes)) return false;
+        try {
+            decode(bytes);
+            return true;
+        } catch (const std::exception& e) {
+            Reject(path, e);
+            return false;
+        }
+    }
+    static void Reject(const std::filesystem::path& path, const std::exception& e);
+};

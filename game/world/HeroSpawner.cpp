@@ -1,0 +1,30 @@
+#include "game/world/HeroSpawner.h"
+
+#include <stdexcept>
+
+#include "game/entities/Person.h"
+#include "game/entities/PersonConst.h"
+#include "game/world/GoFabric.h"
+#include "game/world/ISpawnObject.h"
+
+void HeroSpawner::Awake() {
+    SpawnArea::Awake();
+    if (spawners.empty()) throw std::invalid_argument("a hero spawner needs the hero in its list");
+    _spawnPerson = &spawners.front();
+}
+
+void HeroSpawner::UpdateSkin() {
+    // Skins choose the hero's definition once they exist; until then it is the default hero.
+    if (_spawnPerson && PersonConst::HeroData) _spawnPerson->id = PersonConst::HeroData;
+}
+
+void HeroSpawner::SpawnOne(SpawnPerson&) {
+    if (!_spawnPerson || _hero) return;
+    SpawnCell* cell = RandomFreeCell();
+    if (!cell) return;
+    UpdateSkin();
+    VexCore::Person* hero = GoFabric::Instance()->createPerson<VexCore::Person>(_spawnPerson->id, &transform());
+    _hero = &hero->gameObject();
+    ISpawnObject::Place(hero->gameObject(), cell->Position(), [entry = _spawnPerson] { entry->Inc(); });
+    _spawnPerson->Dec();
+}

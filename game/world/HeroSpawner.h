@@ -1,0 +1,25 @@
+#pragma once
+// The spawn area of the hero: it brings the hero in (in the equipped skin's definition) and,
+// after the hero died and its body is gone, brings a new one back at itself after its spawn
+// time. Its first list entry is the hero's.
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "game/world/SpawnArea.h"
+
+class HeroSpawner : public SpawnArea {
+public:
+    // The list must not be empty: the first entry is the hero's (std::invalid_argument otherwise).
+    void Awake() override;
+    // The hero on a random available cell; nothing while no cell is available or the previous
+    // hero's body is still in the world (the clock tries again).
+    void SpawnOne(SpawnPerson& spawner) override;
+    // The hero's entry takes the equipped skin's definition; the default hero until skins exist.
+    void UpdateSkin();
+
+    const SpawnPerson* HeroEntry() const { return _spawnPerson; }
+
+private:
+    SpawnPerson* _spawnPerson = nullptr;
+    Ref<GameObject> _hero;
+};

@@ -1,0 +1,157 @@
+#include "game/world/Loot.h"
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/JsonFields.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "game/entities/Person.h"
+#include "game/frame/Sound.h"
+#include "game/frame/VexUtils.h"
+#include "game/items/Item.h"
+#include "game/items/ItemData.h"
+#include "game/world/GoFabric.h"
+#include "game/world/Pool.h"
+
+namespace {
+
+constexpr float kJumpHalfWidth = 1;
+constexpr float kJumpHeight = 1;
+constexpr float kJumpSeconds = 0.75f;
+constexpr float kFullMessageSeconds = 3;
+constexpr float kCountMessageSeconds = 0.5f;
+const char* const kFullMessageKey = "InventoryIsFull";
+
+// At most one floating text per key on screen: a new one only once the last of that key ended
+// (went back to the pool). The game's pop-up service takes this over once it exists.
+void ShowKeyedPopUp(const std::string& key, Vector2 position, const std::string& text, Color color, float duration) {
+    static std::map<std::string, Ref<GameObject>> shown;
+    GoFabric* fabric = GoFabric::TryInstance();
+    if (!fabric) return;
+    Ref<GameObject>& last = shown[key];
+    if (GameObject* popUp = last.Get(); popUp && popUp->ActiveInHierarchy()) return;
+    last = fabric->PopUp(position, text, color, duration);
+}
+
+}  // namespace
+
+Loot::Loot() : _lifeTimeTimer(LifeTime, [this] { Release(); }, true, false) {}
+
+void Loot::SetItem(std::shared_ptr<::Item> item) {
+    _item = std::move(item);
+    SpriteRenderer* renderer = ren.Get();
+    if (!renderer) return;
+    const ItemData* data = _item ? _item->Data() : nullptr;
+    const Sprite* icon = data ? data->icon : nullptr;
+    // Icons belong to their sheet, which lives as long as the game: the renderer only borrows it.
+    renderer->SetSprite(std::shared_ptr<const Sprite>(std::shared_ptr<const Sprite>(), icon));
+}
+
+void Loot::JumpAction() {
+    SetColliderEnabled(false);
+    _jumpTween.Kill();
+    const Vector3 position = transform().Position();
+    const Vector3 end{position.x + Random::Range(-kJumpHalfWidth, kJumpHalfWidth),
+                      position.y + Random::Range(-kJumpHalfWidth, kJumpHalfWidth), 0};
+    Ref<Loot> self(this);
+    _jumpTween = Tweens::Jump(transform(), end, kJumpHeight, 1, kJumpSeconds).OnComplete([self] {
+        if (Loot* loot = self.Get()) loot->SetColliderEnabled(true);
+    });
+}
+
+void Loot::PickUp(VexCore::Person& looter) {
+    if (!_item) return;
+    if (!CheckPerson(&looter, *_item)) {
+        // The inventory filled up on the way: back to the ground for the next claim.
+        _looter = {};
+        JumpAction();
+        return;
+    }
+    const Vector3 at = looter.transform().Position();
+    if (GoFabric* fabric = GoFabric::TryInstance())
+        fabric->PopUp({at.x, at.y}, "+" + std::to_string(_item->stack), Color::White(), kCountMessageSeconds);
+    if (Audio* audio = Audio::Current()) audio->PlayOneShot(std::string(SoundName(Sound::collect_loot)));
+    looter.inventory->addItem(_item);
+    Release();
+}
+
+bool Loot::CheckPerson(VexCore::Person* person, const ::Item& item) {
+    if (!person) return false;
+    const bool canAdd = person->inventory && person->inventory->CanAddItem(item);
+    const bool canPick = !person->IsDie() && person->canPickupLoot;
+    if (canPick && !canAdd) {
+        const Vector3 at = person->transform().Position();
+        ShowKeyedPopUp(kFullMessageKey, {at.x, at.y}, "Inventory Is Full", Color::Red(), kFullMessageSeconds);
+    }
+    return canPick && canAdd;
+}
+
+void Loot::Release() {
+    _looter = {};
+    _item.reset();
+    // A hop still running would switch the collider of the next use on.
+    _jumpTween.Kill();
+    if (!gameObject().ActiveSelf()) return;
+    Pool::Instance()->Free(gameObject());
+}
+
+void Loot::Claim(VexCore::Person& claimant) {
+    // In the air it cannot be picked up.
+    if (!_item || _jumpTween.IsActive()) return;
+    VexCore::Person* looter = claimant.Looter();
+    if (!CheckPerson(looter, *_item)) return;
+    // The first claimant keeps it.
+    if (_looter.IsValid()) return;
+    _looter = {Ref<Transform>(&looter->transform()), Ref<VexCore::Person>(looter)};
+}
+
+void Loot::Awake() {
+    ren = GetComponentInChildren<SpriteRenderer>(true);
+    _collider = GetComponentInChildren<Collider2D>(true);
+}
+
+void Loot::OnEnable() {
+    SetColliderEnabled(false);
+    _looter = {};
+    _lifeTimeTimer.Reset();
+}
+
+void Loot::Update() {
+    if (_looter.IsValid()) {
+        VexCore::Person* person = _looter.person.Get();
+        const Vector3 position = transform().Position();
+        const Vector3 target = _looter.transform->Position();
+        Vector2 delta{target.x - position.x, target.y - position.y};
+        const float distance = delta.Magnitude();
+        const float step = _speed * Time::DeltaTime();
+        const Vector2 moved = distance <= step ? Vector2{target.x, target.y}
+                                               : Vector2{position.x, position.y} + delta * (step / distance);
+        transform().SetPosition({moved.x, moved.y, 0});
+        if (person && Vector2::Distance(moved, {target.x, target.y}) <= PickUpDistance) PickUp(*person);
+        if (!gameObject().ActiveSelf()) return;
+    } else if (_looter.transform.Id()) {
+        // Its looter is gone: it stops and can be claimed again.
+        _looter = {};
+    }
+    _lifeTimeTimer.Update();
+}
+
+void Loot::OnTriggerEnter2D(Collider2D& other) { OnEnter(other.gameObject()); }
+
+void Loot::ReadFields(const nlohmann::json& fields, TemplateReader& /*reader*/) { Fields::Read(fields, "speed", _speed); }
+
+void Loot::OnEnter(GameObject& other) {
+    if (VexCore::Person* person = VexUtils::getPerson(other)) Claim(*person);
+}
+
+void Loot::SetColliderEnabled(bool enabled) {
+    if (Collider2D* collider = _collider.Get()) collider->SetEnabled(enabled);
+}

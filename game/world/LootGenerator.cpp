@@ -1,0 +1,79 @@
+#include "game/world/LootGenerator.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/core/JsonFields.h"
+#include "engine/core/Transform.h"
+#include "game/frame/Ext.h"
+#include "game/items/Item.h"
+#include "game/items/ItemData.h"
+#include "game/world/GoFabric.h"
+
+namespace {
+
+bool IsMaterial(const ItemData& data) {
+    return std::find(data.type.begin(), data.type.end(), ItemType::material) != data.type.end();
+}
+
+}  // namespace
+
+void LootGenerator::Execute() {
+    std::vector<std::shared_ptr<Item>> items;
+    if (type == LootLogicType::random) {
+        const ItemCount& entry = Ext::RandomItem(dropList);
+        items.push_back(Item::Create(entry.itemData, entry.count, -1, false));
+    } else {
+        for (const ItemCount& entry : dropList) items.push_back(Item::Create(entry.itemData, entry.count, -1, false));
+    }
+    DropItems(items, transform());
+}
+
+void LootGenerator::DropItems(const std::vector<std::shared_ptr<Item>>& items, const Transform& parent) {
+    for (const std::shared_ptr<Item>& item : items) {
+        if (!item) continue;
+        const ItemData* data = item->Data();
+        if (data && IsMaterial(*data)) {
+            const int stack = item->stack;
+            Drop(*item, parent, MaxStack, stack / MaxStack);
+            if (stack % MaxStack > 0) Drop(*item, parent, stack % MaxStack, 1);
+        } else {
+            GoFabric::Instance()->createLoot(item, parent);
+        }
+    }
+}
+
+void LootGenerator::Drop(const Item& item, const Transform& parent, int stackCount, int dropCount) {
+    GoFabric* fabric = GoFabric::Instance();
+    const std::string& name = item.Data()->name;
+    for (int i = 0; i < dropCount; ++i)
+        if (std::shared_ptr<Item> pile = fabric->CreateItem(name, stackCount, -1, false)) fabric->createLoot(pile, parent);
+}
+
+void LootGenerator::ReadFields(const nlohmann::json& fields, TemplateReader& /*reader*/) {
+    // In a template the component's own object carries "type" as its type name, so the logic
+    // is authored as "lootType" there; "type" counts when it names a logic (fields given apart
+    // from a template).
+    std::string typeName;
+    const bool authored = Fields::Read(fields, "lootType", typeName) ||
+                          (Fields::Read(fields, "type", typeName) && typeName != "LootGenerator");
+    if (authored) {
+        const auto value = LootLogicTypeNames.ValueOf(typeName);
+        if (!value) throw FieldError("field \"lootType\": unknown loot logic \"" + typeName + "\"");
+        type = *value;
+    }
+    auto list = fields.find("dropList");
+    if (list == fields.end()) return;
+    if (!list->is_array()) throw FieldError("field \"dropList\": not a list");
+    dropList.clear();
+    for (const nlohmann::json& entry : *list) {
+        std::string name;
+        int stack = 1;
+        Fields::Require(entry, "itemData", name);
+        Fields::Read(entry, "stack", stack);
+        const ItemData* data = GoFabric::Instance()->GetItemDataByName(name);
+        if (!data) throw FieldError("field \"dropList\": no item definition \"" + name + "\"");
+        dropList.emplace_back(data, stack);
+    }
+}

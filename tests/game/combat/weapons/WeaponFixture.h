@@ -1,0 +1,158 @@
+#pragma once
+// A running engine with the world's services (catalogue, factory, models, database, pool with a
+// bullet and the loot, culling) and fighters built in code: a body, a unit box, a "view" child
+// playing a small attack graph through the game's animator wrapper and event relay, and a
+// "hand". The attack clip lasts 0.8 s at speed 1 and sends "AttackEvent" half way through.
+
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimationClipLibrary.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/combat/AnimationEventHandler.h"
+#include "game/combat/BulletComponents.h"
+#include "game/combat/ImprovedAnimator.h"
+#include "game/combat/Weapon.h"
+#include "game/combat/WeaponComponents.h"
+#include "game/frame/ToolBox.h"
+#include "game/items/Database.h"
+#include "game/items/DatabaseTool.h"
+#include "game/world/FabricDataTool.h"
+#include "game/world/GoFabric.h"
+#include "game/world/LootComponents.h"
+#include "game/world/ModelTool.h"
+#include "game/world/PersonCulling.h"
+#include "game/world/Pool.h"
+#include "tests/game/entities/PersonFixture.h"
+#include "tests/game/world/CatalogueFixture.h"
+
+class WeaponFixture : public PersonFixture {
+protected:
+    static constexpr float kAttackClip = 0.8f;
+    static constexpr float kAttackMoment = 0.4f;  // clip time of "AttackEvent"
+    static constexpr float kDeathClip = 0.5f;
+
+    void SetUp() override {
+        PersonFixture::SetUp();
+        AnimationSystem::RegisterComponents();
+        WeaponComponents::Register();
+        BulletComponents::Register();
+        LootComponents::Register();
+        catalogue.templates.Add("bullets/TestBullet", nlohmann::json::parse(R"({"name": "TestBullet",
+            "components": [{"type": "PoolAsset", "count": 1}, {"type": "Bullet", "lifeTime": 5},
+                           {"type": "Rigidbody2D", "bodyType": "Kinematic"},
+                           {"type": "CircleCollider2D", "radius": 0.1, "isTrigger": true}]})"));
+        catalogue.templates.Add("pool/Loot", nlohmann::json::parse(R"({"name": "Loot",
+            "components": [{"type": "PoolAsset", "id": "Loot", "count": 1}, {"type": "SpriteRenderer"},
+                           {"type": "CircleCollider2D", "radius": 0.3, "isTrigger": true}, {"type": "Loot"}]})"));
+        // The culling grid switches off whoever stands outside the camera's area: the fight is
+        // filmed, 10 units high, around the origin.
+        GameObject* eye = GameObject::Create("Main Camera");
+        eye->SetTag("MainCamera");
+        eye->transform().SetPosition({0, 0, -10});
+        eye->AddComponent<Camera>()->SetOrthographicSize(5);
+        GameObject* resolver = GameObject::Create("resolver");
+        DataSO data;
+        data.poolAssets.values = {"pool/PopupText", "pool/PopupImage", "pool/Loot", "bullets/TestBullet"};
+        GameObject::Create("Database")->AddComponent<Database>()->SetGameData(data);
+        ToolBox tools;
+        tools.Add(std::make_unique<FabricDataTool>(catalogue.Items(), catalogue.Persons(), &sprites, &catalogue.templates));
+        tools.Add(std::make_unique<GoFabric>(catalogue.templates));
+        tools.Add(std::make_unique<ModelTool>());
+        tools.Add(std::make_unique<DatabaseTool>());
+        tools.Add(std::make_unique<Pool>(resolver->transform(), catalogue.templates));
+        tools.Add(std::make_unique<PersonCulling>());
+        tools.Awake();
+        fabric = GoFabric::Instance();
+        culling = PersonCulling::Instance();
+        culling->UpdateCulling();
+    }
+    void TearDown() override {
+        ToolBox::ResetForTests();
+        PersonFixture::TearDown();
+    }
+
+    // Idle (no clip) -> Attack on the trigger, back to Idle at its end; Die from anywhere.
+    static std::shared_ptr<const AnimatorController> AttackController() {
+        const nlohmann::json doc = nlohmann::json::parse(R"({
+          "parameters": [{"name": "Speed", "type": "float"}, {"name": "Attack", "type": "trigger"},
+                         {"name": "Die", "type": "trigger"}],
+          "layers": [{"name": "Base", "defaultState": "Idle",
+            "states": [
+              {"name": "Idle", "transitions": [{"to": "Attack", "conditions": [{"parameter": "Attack"}]}]},
+              {"name": "Attack", "loop": false, "transitions": [{"to": "Idle", "exitTime": 1}]},
+              {"name": "Die", "loop": false}],
+            "anyState": [{"to": "Die", "conditions": [{"parameter": "Die"}], "canTransitionToSelf": false}]}]})");
+        const AnimationClipLibrary noClips;
+        auto base = AnimatorController::FromJson(doc, "fighter", "fighter.json", noClips);
+        auto attack = std::make_shared<AnimationClip>();
+        attack->name = "fighter/attack";
+        attack->length = kAttackClip;
+        attack->events.push_back({kAttackMoment, "Event", "AttackEvent"});
+        auto death = std::make_shared<AnimationClip>();
+        death->name = "fighter/death";
+        death->length = kDeathClip;
+        return AnimatorController::Override(*base, "fighter_test", "fighter.json", {{"Attack", attack}, {"Die", death}});
+    }
+
+    // The animated parts of an actor's template: the view with its animator, wrapper and relay.
+    static ImprovedAnimator* AddView(GameObject& object) {
+        GameObject* view = GameObject::Create("view", &object.transform());
+        view->AddComponent<Animator>()->SetController(AttackController());
+        view->AddComponent<AnimationEventHandler>();
+        return view->AddComponent<ImprovedAnimator>();
+    }
+
+    // A fighter at `position` with a view and a hand.
+    VexCore::Person* Fighter(const PersonData* data, Vector3 position = {}) {
+        return Spawn(data, position, [](GameObject& object) {
+            AddView(object);
+            GameObject::Create("hand", &object.transform())->transform().SetLocalPosition({0.3f, 0.3f, 0});
+        });
+    }
+
+    // A weapon of kind W in the fighter's hand, attacking with the fighter's own animation.
+    template <class W>
+    W* Arm(VexCore::Person& fighter) {
+        GameObject* object = GameObject::Create("weapon", fighter.ShootAnchor());
+        object->AddComponent<SpriteRenderer>();
+        W* weapon = object->AddComponent<W>();
+        weapon->SetAnimator(fighter.GetImprovedAnimator());
+        weapon->SetOwner(&fighter);
+        return weapon;
+    }
+
+    // An item of the definition put into the person's inventory and equipped (which is what
+    // announces it to the person).
+    std::shared_ptr<Item> Equip(VexCore::Person& person, const ItemData* data) {
+        std::shared_ptr<Item> item = Give(person, data);
+        item->SetEquipped(true);
+        return item;
+    }
+
+    // Frames until `done` holds (at most `limit`); the number stepped.
+    int StepUntil(const std::function<bool()>& done, int limit = 600) {
+        int frames = 0;
+        while (!done() && frames < limit) {
+            Step();
+            ++frames;
+        }
+        return frames;
+    }
+
+    CatalogueFixture catalogue;
+    SpriteLibrary sprites;
+    GoFabric* fabric = nullptr;
+    PersonCulling* culling = nullptr;
+};

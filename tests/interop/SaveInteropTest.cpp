@@ -1,0 +1,148 @@
+// The save files against the desktop runtime's own binary formatter: SaveFiles.cs is compiled
+// with mcs into an assembly named HeroBase and run with mono. Our bytes must equal its bytes, its
+// files must read in our reader with the same values, and our files must read in it.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "game/persistence/LoadSave.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using SavePlayer = LoadSave::SavePlayer;
+using SaveSkin = LoadSave::SaveSkin;
+
+const fs::path kWork = INTEROP_WORK_DIR;
+
+bool OnPath(const char* program) {
+    return std::system((std::string("command -v ") + program + " > /dev/null 2>&1").c_str()) == 0;
+}
+
+// Runs a shell command; its standard output, or nothing when it failed.
+std::optional<std::string> Shell(const std::string& command) {
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return std::nullopt;
+    std::string out;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    if (::pclose(pipe) != 0) return std::nullopt;
+    return out;
+}
+
+std::string Bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+std::string Mono() { return "mono " + (kWork / "HeroBase.exe").string(); }
+
+// The records SaveFiles.cs writes.
+SavePlayer Example() {
+    SavePlayer player;
+    player.inventory = {{"WoodData", 8, 0, false}, {"SlimeBowData", 1, 1, true}, {"SlimeHelmetData", 1, 2, false}};
+    player.cards = {{CardId::Empty, 1}, {CardId::HedgehogBossKilled, 1}};
+    return player;
+}
+std::vector<SaveSkin> ExampleSkins() { return {{"Hero", 1, true}, {"Frog", 0, false}}; }
+SavePlayer Sized(int n) {
+    SavePlayer player;
+    for (int i = 0; i < n; ++i) player.inventory.emplace_back("Item" + std::to_string(i), i + 1, i - 1, i % 3 == 0);
+    for (int j = 0; j <= n % 5; ++j) player.cards.emplace_back(static_cast<CardId>(j % 5), j + 1);
+    return player;
+}
+std::vector<SaveSkin> ManySkins(int n) {
+    std::vector<SaveSkin> skins;
+    for (int i = 0; i < n; ++i) skins.emplace_back("Skin" + std::to_string(i), i, i == 7);
+    return skins;
+}
+const int kSizes[] = {0, 1, 3, 4, 5, 16, 17, 130};
+
+// What SaveFiles.cs prints when it reads a file of these records.
+std::string Printed(const SavePlayer& player) {
+    std::string text = "player\n";
+    for (const auto& item : player.inventory)
+        text += "item " + item.saveId + " " + std::to_string(item.stack) + " " + std::to_string(item.order) + " " + (item.equipped ? "true" : "false") + "\n";
+    for (const auto& card : player.cards) text += "card " + std::to_string(static_cast<int>(card.id)) + " " + std::to_string(card.count) + "\n";
+    return text;
+}
+std::string Printed(const std::vector<SaveSkin>& skins) {
+    std::string text = "skins\n";
+    for (const auto& skin : skins) text += "skin " + skin.name + " " + std::to_string(skin.count) + " " + (skin.isEquip ? "true" : "false") + "\n";
+    return text;
+}
+
+class SaveInteropTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!OnPath("mcs") || !OnPath("mono")) {
+            skipReason = "mcs or mono is not installed (./play test installs mono-mcs and mono-runtime)";
+            return;
+        }
+        fs::remove_all(kWork);
+        fs::create_directories(kWork / "theirs");
+        fs::create_directories(kWork / "ours");
+        const std::string build = "mcs -nologo -out:" + (kWork / "HeroBase.exe").string() + " " + SAVE_FILES_CS;
+        ready = Shell(build) && Shell(Mono() + " write " + (kWork / "theirs").string()) && Shell(Mono() + " sizes " + (kWork / "theirs").string());
+    }
+    void SetUp() override {
+        if (!skipReason.empty()) GTEST_SKIP() << skipReason;
+        ASSERT_TRUE(ready) << "compiling or running SaveFiles.cs failed";
+    }
+
+    // Every case: our record, the runtime's file of it.
+    template <class F>
+    void ForEachPlayer(F&& check) {
+        check(Example(), fs::path("inventory.dat"));
+        for (int n : kSizes) check(Sized(n), fs::path("inventory-" + std::to_string(n) + ".dat"));
+    }
+    template <class F>
+    void ForEachSkins(F&& check) {
+        check(ExampleSkins(), fs::path("Skins.dat"));
+        for (int n : {300, 600}) check(ManySkins(n), fs::path("skins-" + std::to_string(n) + ".dat"));
+    }
+
+    static inline std::string skipReason;
+    static inline bool ready = false;
+};
+
+TEST_F(SaveInteropTest, OurBytesAreTheFormattersBytes) {
+    auto same = [](const auto& records, const fs::path& file) {
+        EXPECT_EQ(LoadSave::Encode(records), Bytes(kWork / "theirs" / file)) << file;
+    };
+    ForEachPlayer(same);
+    ForEachSkins(same);
+}
+
+TEST_F(SaveInteropTest, TheFormattersFilesReadInOurReader) {
+    ForEachPlayer([](const SavePlayer& expected, const fs::path& file) {
+        SavePlayer read;
+        LoadSave::Decode(Bytes(kWork / "theirs" / file), read);
+        EXPECT_EQ(read, expected) << file;
+    });
+    ForEachSkins([](const std::vector<SaveSkin>& expected, const fs::path& file) {
+        std::vector<SaveSkin> read;
+        LoadSave::Decode(Bytes(kWork / "theirs" / file), read);
+        EXPECT_EQ(read, expected) << file;
+    });
+}
+
+TEST_F(SaveInteropTest, OurFilesReadInTheRuntime) {
+    auto check = [](const auto& records, const fs::path& file) {
+        const fs::path ours = kWork / "ours" / file;
+        std::ofstream(ours, std::ios::binary) << LoadSave::Encode(records);
+        EXPECT_EQ(Shell(Mono() + " read " + ours.string()), Printed(records)) << file;
+    };
+    ForEachPlayer(check);
+    ForEachSkins(check);
+}
+
+}  // namespace
