@@ -9,6 +9,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "game/GameComponents.h"
+#include "game/diagnostics/ActiveSceneObjects.h"
+#include "game/diagnostics/DebugInfoLabel.h"
+#include "game/diagnostics/DebugView.h"
+#include "game/diagnostics/ErrorWriter.h"
+#include "game/diagnostics/FPSDisplay.h"
 #include "game/frame/ToolsResolver.h"
 #include "game/items/Database.h"
 #include "game/world/GoFabric.h"
@@ -52,6 +57,13 @@ GameSession::GameSession(const AppOptions& options)
                 *sceneFailure = resolver->StartupFailure();
                 return;
             }
+            // The error log, and the development view (F3) with its rows and frame rate.
+            GameObject* diagnostics = GameObject::Create("Diagnostics", root);
+            diagnostics->AddComponent<ErrorWriter>();
+            diagnostics->AddComponent<FPSDisplay>();
+            diagnostics->AddComponent<DebugInfoLabel>();
+            diagnostics->AddComponent<ActiveSceneObjects>();
+            diagnostics->AddComponent<DebugView>();
             try {
                 // The camera with its follow rig: the player's view, pointed at each hero as it is born.
                 TemplateLibrary::Default().Instantiate("scene/MainCamera", root);

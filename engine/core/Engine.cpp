@@ -148,6 +148,8 @@ void Engine::SavePreferences() {
 void Engine::Shutdown() {
     if (_shutDown) return;
     _shutDown = true;
+    // Leaving the game is the last loss of focus: what the game keeps then is kept on quit too.
+    if (!_keepStoredFiles) Guarded("quit", [&] { _scene->BroadcastFocus(false); });
     _scene->Clear();
     SavePreferences();
 }

@@ -70,7 +70,8 @@ public:
     // Focus gained or lost (a lost focus also saves the preferences).
     void SetFocus(bool hasFocus);
     void SetPaused(bool paused);
-    // Disables and destroys every object, then saves the preferences. Safe to call twice.
+    // Tells the scene the focus is lost (unless the stored files are kept as they were), disables
+    // and destroys every object, then saves the preferences. Safe to call twice.
     void Shutdown();
     // From now on the preferences are never written (a start that failed must leave what the
     // player has stored exactly as it was).

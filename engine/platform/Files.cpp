@@ -1,6 +1,7 @@
 #include "engine/platform/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
 
 namespace fs = std::filesystem;
 
@@ -29,12 +31,32 @@ void WriteAllFd(int fd, std::string_view content, const fs::path& path) {
         left -= static_cast<std::size_t>(n);
     }
 }
+const char* const TempMark = ".tmp-";
+
+// Whether process `pid` has ended (a process we may not signal still runs).
+bool ProcessEnded(long pid) { return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH; }
+
+// The temporary copies of `path` that writers killed mid-write left behind ("save.dat.tmp-<pid>"
+// of a process that has ended) are removed; those of running writers stay.
+void RemoveStaleTemps(const fs::path& path) {
+    const std::string prefix = path.filename().string() + TempMark;
+    std::error_code error;
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string digits = name.substr(prefix.size());
+        if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9) continue;
+        std::error_code ignored;
+        if (ProcessEnded(std::stol(digits))) fs::remove(it->path(), ignored);
+    }
+}
 }  // namespace
 
 void Files::WriteAtomic(const fs::path& path, std::string_view content) {
     if (path.has_parent_path()) fs::create_directories(path.parent_path());
     fs::path temp = path;
-    temp += ".tmp-" + std::to_string(::getpid());
+    temp += TempMark + std::to_string(::getpid());
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) Fail(temp, "cannot create");
     try {
@@ -63,6 +85,7 @@ void Files::WriteAtomic(const fs::path& path, std::string_view content) {
             ::close(dir);
         }
     }
+    RemoveStaleTemps(path);
 }
 
 void Files::Append(const fs::path& path, std::string_view content) {

@@ -9,7 +9,8 @@
 
 namespace Files {
 // Throws std::runtime_error (with the path and the reason) when the write fails; the old file is
-// then untouched.
+// then untouched. A successful write also removes the temporary copies of the same file that
+// writers killed mid-write left behind.
 void WriteAtomic(const std::filesystem::path& path, std::string_view content);
 // Appends, creating the file and its folder when missing. Throws on failure.
 void Append(const std::filesystem::path& path, std::string_view content);

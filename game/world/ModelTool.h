@@ -1,7 +1,7 @@
 #pragma once
 // The models of the actors: the hero's one persistent model (its inventory, deck and run
-// counters, which survive the hero's actor, deaths and level changes, and which the save files
-// will mirror) and fresh models for every other actor, stocked from its definition.
+// counters, which survive the hero's actor, deaths and level changes, and which the save file
+// mirrors) and fresh models for every other actor, stocked from its definition.
 
 #include <memory>
 
@@ -16,13 +16,13 @@ public:
 
     // Load().
     void Awake() override;
-    // Saves when the application loses the focus.
+    // Saves when the application loses the focus (quitting counts as losing it).
     void OnFocus(bool focus) override;
 
-    // Builds the hero model from the hero's definition (PersonConst::HeroData) unless it exists.
+    // Builds the hero model from the hero's definition (PersonConst::HeroData) unless it exists,
+    // then fills it from the save file ("inventory.dat") when there is one that reads.
     void Load();
-    // Stores the hero model. The save files arrive with the persistence of the game; until then
-    // there is nothing to write.
+    // Writes the hero model to the save file.
     void Save();
 
     // The hero's model; null before Load found the hero's definition.

@@ -8,7 +8,15 @@
 #include "engine/core/Template.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Resources.h"
+#include "game/entities/CardId.h"
+#include "game/entities/Deck.h"
+#include "game/frame/PrefsKeys.h"
 #include "game/frame/ToolBox.h"
+#include "game/items/Inventory.h"
+#include "game/items/Item.h"
+#include "game/items/ItemData.h"
+#include "game/world/GoFabric.h"
+#include "game/world/ModelTool.h"
 #include "game/frame/ToolsResolver.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -55,6 +63,74 @@ TEST(GameSessionTest, ContentThatDoesNotLoadStopsTheStartAndWritesNothing) {
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(playerFolder.Path())) ++files;
     EXPECT_EQ(files, 1) << "only the preferences file that was there";
     EXPECT_EQ(std::filesystem::last_write_time(playerFolder / "preferences.json"), before);
+}
+
+// A player who quits and starts again finds the hero's inventory, its deck and every preferences
+// key as they left them.
+TEST(GameSessionTest, QuittingAndStartingAgainKeepsTheInventoryTheDeckAndEveryPreference) {
+    TempFolder playerFolder;
+    LogCapture quiet;
+    AppOptions options;
+    options.headless = true;
+    options.dataDir = playerFolder.Path().string();
+    options.level = "none";
+    // A stored value for every key that differs from its default.
+    auto valueOf = [](const PrefKeyInfo& info, std::size_t row) -> std::string {
+        switch (info.type) {
+            case PrefType::Int: return std::to_string(1000 + static_cast<int>(row));
+            case PrefType::Float: return std::to_string(row + 0.5f);
+            case PrefType::Text: return "value " + std::to_string(row);
+            case PrefType::Flag: return info.intDefault == 1 ? "0" : "1";
+        }
+        return {};
+    };
+    auto storedText = [](const PrefKeyInfo& info) -> std::string {
+        switch (info.type) {
+            case PrefType::Int:
+            case PrefType::Flag: return std::to_string(Prefs::GetInt(info.text, -1));
+            case PrefType::Float: return std::to_string(Prefs::GetFloat(info.text, -1));
+            case PrefType::Text: return Prefs::GetString(info.text, "missing");
+        }
+        return {};
+    };
+    const auto keys = PrefsKeys::All();
+    {
+        ToolBox::ResetForTests();
+        ToolsResolver::ResetForTests();
+        GameSession session(options);
+        session.StepFrames(2);
+        UnitModel& hero = *ModelTool::Instance()->HeroModel();
+        hero.inventory->addItem(GoFabric::Instance()->CreateItem("WoodData", 7, 5, false));
+        hero.deck->AddCard(CardId::HedgehogBossKilled);
+        for (std::size_t row = 0; row < keys.size(); ++row) {
+            const std::string value = valueOf(keys[row], row);
+            switch (keys[row].type) {
+                case PrefType::Int:
+                case PrefType::Flag: Prefs::SetInt(keys[row].text, std::stoi(value)); break;
+                case PrefType::Float: Prefs::SetFloat(keys[row].text, std::stof(value)); break;
+                case PrefType::Text: Prefs::SetString(keys[row].text, value); break;
+            }
+        }
+        session.StepFrames(2);
+    }
+    ToolBox::ResetForTests();
+    ToolsResolver::ResetForTests();
+    GameSession again(options);
+    again.StepFrames(2);
+    const UnitModel& hero = *ModelTool::Instance()->HeroModel();
+    int wood = 0;
+    for (const auto& item : hero.inventory->items)
+        if (item->Data() && item->Data()->name == "WoodData") wood += item->stack;
+    EXPECT_EQ(wood, 7);
+    EXPECT_TRUE(hero.deck->Has(CardId::HedgehogBossKilled));
+    for (std::size_t row = 0; row < keys.size(); ++row) {
+        std::string expected = valueOf(keys[row], row);
+        if (keys[row].type == PrefType::Float) expected = std::to_string(std::stof(expected));
+        EXPECT_EQ(storedText(keys[row]), expected) << keys[row].text;
+    }
+    again.Shutdown();
+    ToolBox::ResetForTests();
+    ToolsResolver::ResetForTests();
 }
 
 }  // namespace

@@ -58,6 +58,22 @@ TEST(FilesTest, WriteAtomicCreatesAndReplacesLeavingOnlyTheFile) {
     EXPECT_EQ(EntryCount(folder.Path()), 1u);
 }
 
+TEST(FilesTest, WriteAtomicRemovesWhatKilledWritersLeftAndNothingElse) {
+    TempFolder folder;
+    const auto file = folder / "save.dat";
+    // A writer that has ended (no process has a number this large), one that still runs (the
+    // parent of the test), and files that merely look alike.
+    const std::vector<std::string> left = {"save.dat.tmp-999999999"};
+    const std::vector<std::string> kept = {"save.dat.tmp-" + std::to_string(::getppid()), "save.dat.tmp-12x",
+                                           "other.dat.tmp-999999999", "save.dat.tmp-"};
+    for (const auto& name : left) Files::WriteAtomic(folder / name, "half");
+    for (const auto& name : kept) Files::WriteAtomic(folder / name, "keep");
+    Files::WriteAtomic(file, "whole");
+    EXPECT_EQ(Read(file), "whole");
+    for (const auto& name : left) EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+}
+
 TEST(FilesTest, WriteAtomicCreatesMissingFolders) {
     TempFolder folder;
     const auto file = folder / "a/b/c/deep.txt";
