@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "app/AppOptions.h"
@@ -19,6 +20,8 @@
 #include "engine/core/Transform.h"
 #include "game/entities/Person.h"
 #include "game/entities/PersonData.h"
+#include "game/frame/ToolBox.h"
+#include "game/frame/ToolsResolver.h"
 #include "game/world/GoFabric.h"
 #include "game/world/SpawnArea.h"
 #include "game/world/SpawnCell.h"
@@ -35,11 +38,23 @@ AppOptions Headless() {
     return options;
 }
 
-int LivingActors() {
+struct Census {
     int alive = 0;
+    int switchedOn = 0;  // those near the camera, which culling lets move and think
+};
+
+Census CountActors() {
+    Census census;
     for (const VexCore::Person* p : Scene::Active().FindObjectsOfType<VexCore::Person>(true))
-        if (!p->IsDestroyed() && !p->IsDie()) ++alive;
-    return alive;
+        if (!p->IsDestroyed() && !p->IsDie()) {
+            ++census.alive;
+            if (p->gameObject().ActiveInHierarchy()) ++census.switchedOn;
+        }
+    return census;
+}
+
+bool HasType(const PersonData& data, PersonType type) {
+    return std::find(data.type.begin(), data.type.end(), type) != data.type.end();
 }
 
 // The spawn area with the most monster places whose kinds are not bosses: the crowd goes there,
@@ -50,7 +65,9 @@ SpawnArea* CrowdArea() {
     for (SpawnArea* area : Scene::Active().FindObjectsOfType<SpawnArea>()) {
         bool monsters = !area->Spawners().empty();
         for (const SpawnPerson& s : area->Spawners())
-            if (!s.id || std::find(s.id->type.begin(), s.id->type.end(), PersonType::monster) == s.id->type.end()) monsters = false;
+            if (!s.id || !HasType(*s.id, PersonType::monster) || HasType(*s.id, PersonType::miniboss) ||
+                HasType(*s.id, PersonType::epicboss))
+                monsters = false;
         if (monsters && area->GetFreeCells().size() > bestCells) {
             bestCells = area->GetFreeCells().size();
             best = area;
@@ -59,7 +76,8 @@ SpawnArea* CrowdArea() {
     return best;
 }
 
-void AddCrowd(int count) {
+// Returns the name of the area that took them.
+std::string AddCrowd(int count) {
     SpawnArea* area = CrowdArea();
     if (!area) throw std::runtime_error("the hero base has no monster area to crowd");
     std::vector<SpawnCell*> cells = area->GetFreeCells();
@@ -70,13 +88,19 @@ void AddCrowd(int count) {
         const Vector2 at = cells[static_cast<std::size_t>(random.Range(0, static_cast<int>(cells.size())))]->Position();
         p->SetSpawnPosition(at);
     }
+    return area->gameObject().Name();
 }
 
 void PlayFrames(benchmark::State& state, int crowd) {
     Log::SetEcho(false);
-    GameSession session(Headless());
+    // Every run is a fresh start of the game: no services of the last run, no saves.
+    ToolBox::ResetForTests();
+    ToolsResolver::ResetForTests();
+    const AppOptions options = Headless();
+    std::filesystem::remove_all(options.dataDir);
+    GameSession session(options);
     AutoplayBot bot(session.GetEngine().GetInput());
-    if (crowd > 0) AddCrowd(crowd);
+    if (crowd > 0) state.SetLabel("crowd in " + AddCrowd(crowd));
     // Past the start: areas filled, the hero born, the first fights begun.
     for (int i = 0; i < 600; ++i) {
         bot.BeforeFrame();
@@ -96,7 +120,9 @@ void PlayFrames(benchmark::State& state, int crowd) {
         state.counters["median_ms"] = frames[frames.size() / 2] * 1e3;
         state.counters["p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)] * 1e3;
     }
-    state.counters["actors"] = LivingActors();
+    const Census census = CountActors();
+    state.counters["actors"] = census.alive;
+    state.counters["switched_on"] = census.switchedOn;
 }
 
 void BM_HeroBaseFrame(benchmark::State& state) { PlayFrames(state, 0); }

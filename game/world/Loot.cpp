@@ -1,5 +1,7 @@
 #include "game/world/Loot.h"
 
+#include <fmt/format.h>
+
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -77,7 +79,7 @@ void Loot::PickUp(VexCore::Person& looter) {
     }
     const Vector3 at = looter.transform().Position();
     if (GoFabric* fabric = GoFabric::TryInstance())
-        fabric->PopUp({at.x, at.y}, "+" + std::to_string(_item->stack), Color::White(), kCountMessageSeconds);
+        fabric->PopUp({at.x, at.y}, fmt::format("+{}", _item->stack), Color::White(), kCountMessageSeconds);
     if (Audio* audio = Audio::Current()) audio->PlayOneShot(std::string(SoundName(Sound::collect_loot)));
     looter.inventory->addItem(_item);
     Release();

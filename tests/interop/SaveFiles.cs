@@ -6,9 +6,14 @@
 //                                skins-300.dat and skins-600.dat, whose arrays need every kind
 //                                of null run
 //   SaveFiles.exe read FILE      reads a file and prints its values, one record per line
+//   SaveFiles.exe describe FILE  reads a file and prints every object it holds: its class, then
+//                                each member the formatter keeps, in the formatter's order, with
+//                                its declared type and value (objects and arrays nested below)
 using System;
 using System.Collections.Generic;
 using System.IO;
+using System.Reflection;
+using System.Runtime.Serialization;
 using System.Runtime.Serialization.Formatters.Binary;
 
 [Serializable]
@@ -73,6 +78,35 @@ public static class SaveFiles {
         Console.WriteLine("unknown " + (root == null ? "null" : root.GetType().FullName));
     }
 
+    static string Indent(int depth) { return new string(' ', 2 * depth); }
+
+    // A value after its declared type: a primitive, text or enumeration on the same line, an
+    // object or array on the lines below.
+    static void DescribeValue(string head, object value, int depth) {
+        if (value == null) { Console.WriteLine(head + " = null"); return; }
+        Type type = value.GetType();
+        if (type.IsEnum) { Console.WriteLine(head + " = " + Convert.ToInt64(value)); return; }
+        if (value is bool) { Console.WriteLine(head + " = " + Flag((bool)value)); return; }
+        if (value is string) { Console.WriteLine(head + " = \"" + value + "\""); return; }
+        if (type.IsPrimitive) { Console.WriteLine(head + " = " + Convert.ToString(value, System.Globalization.CultureInfo.InvariantCulture)); return; }
+        Console.WriteLine(head + ":");
+        DescribeObject(value, depth + 1);
+    }
+
+    static void DescribeObject(object value, int depth) {
+        var array = value as Array;
+        if (array != null) {
+            Console.WriteLine(Indent(depth) + "array " + array.GetType().GetElementType().FullName + " " + array.Length);
+            for (int i = 0; i < array.Length; ++i) DescribeValue(Indent(depth + 1) + "[" + i + "]", array.GetValue(i), depth + 1);
+            return;
+        }
+        Console.WriteLine(Indent(depth) + "class " + value.GetType().FullName);
+        foreach (MemberInfo member in FormatterServices.GetSerializableMembers(value.GetType())) {
+            var field = (FieldInfo)member;
+            DescribeValue(Indent(depth + 1) + field.Name + " " + field.FieldType.FullName, field.GetValue(value), depth + 1);
+        }
+    }
+
     // N items, N % 5 + 1 cards; every text made at run time, so no two records share one.
     static LoadSave.SavePlayer Sized(int n) {
         var player = new LoadSave.SavePlayer();
@@ -111,7 +145,12 @@ public static class SaveFiles {
             using (var stream = new FileStream(args[1], FileMode.Open, FileAccess.Read)) Print(new BinaryFormatter().Deserialize(stream));
             return 0;
         }
-        Console.Error.WriteLine("usage: SaveFiles.exe write FOLDER | read FILE");
+        if (args.Length == 2 && args[0] == "describe") {
+            using (var stream = new FileStream(args[1], FileMode.Open, FileAccess.Read))
+                DescribeObject(new BinaryFormatter().Deserialize(stream), 0);
+            return 0;
+        }
+        Console.Error.WriteLine("usage: SaveFiles.exe write FOLDER | sizes FOLDER | read FILE | describe FILE");
         return 2;
     }
 }

@@ -1,6 +1,8 @@
 // The save files against the desktop runtime's own binary formatter: SaveFiles.cs is compiled
 // with mcs into an assembly named HeroBase and run with mono. Our bytes must equal its bytes, its
-// files must read in our reader with the same values, and our files must read in it.
+// files must read in our reader with the same values, and our files must read in it. Both sides
+// also describe our files object by object (classes, member names, declared types, values): the
+// runtime through its own reflection, we through the generic reader of the format.
 
 #include <gtest/gtest.h>
 
@@ -8,10 +10,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <type_traits>
+#include <variant>
 
 #include "game/persistence/LoadSave.h"
+#include "game/persistence/NrbfReader.h"
 
 namespace {
 
@@ -80,6 +87,73 @@ std::string Printed(const std::vector<SaveSkin>& skins) {
     return text;
 }
 
+// The runtime's name of a declared type.
+std::string TypeName(const NrbfTypeInfo& type) {
+    static const std::map<NrbfPrimitiveType, std::string> primitives = {
+        {NrbfPrimitiveType::Boolean, "Boolean"}, {NrbfPrimitiveType::Byte, "Byte"},       {NrbfPrimitiveType::Char, "Char"},
+        {NrbfPrimitiveType::Decimal, "Decimal"}, {NrbfPrimitiveType::Double, "Double"},   {NrbfPrimitiveType::Int16, "Int16"},
+        {NrbfPrimitiveType::Int32, "Int32"},     {NrbfPrimitiveType::Int64, "Int64"},     {NrbfPrimitiveType::SByte, "SByte"},
+        {NrbfPrimitiveType::Single, "Single"},   {NrbfPrimitiveType::TimeSpan, "TimeSpan"}, {NrbfPrimitiveType::DateTime, "DateTime"},
+        {NrbfPrimitiveType::UInt16, "UInt16"},   {NrbfPrimitiveType::UInt32, "UInt32"},   {NrbfPrimitiveType::UInt64, "UInt64"}};
+    switch (type.binaryType) {
+        case NrbfBinaryType::Primitive: return "System." + primitives.at(type.primitive);
+        case NrbfBinaryType::String: return "System.String";
+        case NrbfBinaryType::Object: return "System.Object";
+        case NrbfBinaryType::SystemClass:
+        case NrbfBinaryType::Class: return type.className;
+        case NrbfBinaryType::ObjectArray: return "System.Object[]";
+        case NrbfBinaryType::StringArray: return "System.String[]";
+        case NrbfBinaryType::PrimitiveArray: return "System." + primitives.at(type.primitive) + "[]";
+    }
+    return "?";
+}
+
+void DescribeObject(const NrbfObject& object, int depth, std::string& out);
+
+// What SaveFiles.cs prints for a value after its declared type.
+void DescribeValue(const std::string& head, const NrbfValue& value, int depth, std::string& out) {
+    std::visit(
+        [&](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::monostate>) out += head + " = null\n";
+            else if constexpr (std::is_same_v<T, bool>) out += head + " = " + (v ? "true" : "false") + "\n";
+            else if constexpr (std::is_same_v<T, std::string>) out += head + " = \"" + v + "\"\n";
+            else if constexpr (std::is_same_v<T, NrbfObjectPtr>) {
+                if (!v) out += head + " = null\n";
+                else if (v->valueType && v->members.size() == 1 && v->members[0].name == "value__")
+                    DescribeValue(head, v->members[0].value, depth, out);  // an enumeration: its number
+                else {
+                    out += head + ":\n";
+                    DescribeObject(*v, depth + 1, out);
+                }
+            } else if constexpr (std::is_floating_point_v<T>) {
+                std::ostringstream number;
+                number << v;
+                out += head + " = " + number.str() + "\n";
+            } else out += head + " = " + std::to_string(v) + "\n";
+        },
+        value);
+}
+
+void DescribeObject(const NrbfObject& object, int depth, std::string& out) {
+    const std::string indent(static_cast<std::size_t>(2 * depth), ' ');
+    if (object.kind == NrbfObject::Kind::Array) {
+        out += indent + "array " + TypeName(object.elementType) + " " + std::to_string(object.elements.size()) + "\n";
+        for (std::size_t i = 0; i < object.elements.size(); ++i)
+            DescribeValue(indent + "  [" + std::to_string(i) + "]", object.elements[i], depth + 1, out);
+        return;
+    }
+    out += indent + "class " + object.className + "\n";
+    for (const NrbfMember& member : object.members)
+        DescribeValue(indent + "  " + member.name + " " + TypeName(member.type), member.value, depth + 1, out);
+}
+
+std::string Described(const std::string& bytes) {
+    std::string out;
+    DescribeObject(*NrbfReader::Read(bytes), 0, out);
+    return out;
+}
+
 class SaveInteropTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -140,6 +214,19 @@ TEST_F(SaveInteropTest, OurFilesReadInTheRuntime) {
         const fs::path ours = kWork / "ours" / file;
         std::ofstream(ours, std::ios::binary) << LoadSave::Encode(records);
         EXPECT_EQ(Shell(Mono() + " read " + ours.string()), Printed(records)) << file;
+    };
+    ForEachPlayer(check);
+    ForEachSkins(check);
+}
+
+TEST_F(SaveInteropTest, TheRuntimeAndTheFormatReaderSeeTheSameObjectsInOurFiles) {
+    auto check = [](const auto& records, const fs::path& file) {
+        const fs::path ours = kWork / "ours" / ("described-" + file.string());
+        const std::string bytes = LoadSave::Encode(records);
+        std::ofstream(ours, std::ios::binary) << bytes;
+        const std::optional<std::string> theirs = Shell(Mono() + " describe " + ours.string());
+        ASSERT_TRUE(theirs) << file;
+        EXPECT_EQ(Described(bytes), *theirs) << file;
     };
     ForEachPlayer(check);
     ForEachSkins(check);
