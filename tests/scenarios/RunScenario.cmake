@@ -5,7 +5,7 @@
 #         -P RunScenario.cmake
 #
 # A first line of the form "# args: --json" adds those arguments to the game's
-# command line.
+# command line. The run's folder appears as <work> in the output.
 cmake_minimum_required(VERSION 3.25)
 
 foreach(required HEROBASE SCRIPT EXPECTED WORKDIR)
@@ -52,6 +52,8 @@ if(NOT EXISTS "${EXPECTED}")
 endif()
 file(READ "${EXPECTED}" expected)
 
+# Paths into the run's own folder differ from checkout to checkout.
+string(REPLACE "${WORKDIR}" "<work>" actual "${actual}")
 normalise_output(actual "${actual}")
 normalise_output(expected "${expected}")
 if(NOT actual STREQUAL expected)
