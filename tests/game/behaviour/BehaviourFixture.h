@@ -53,6 +53,7 @@
 #include "game/world/SpawnComponents.h"
 #include "game/world/WorldComponents.h"
 #include "tests/engine/support/EngineFixture.h"
+#include "tests/game/support/AttackAnimator.h"
 #include "tests/support/LogCapture.h"
 
 class BehaviourFixture : public EngineFixture {
@@ -128,32 +129,10 @@ protected:
         ConstantsFiller::ClearConstants();
     }
 
-    // Idle -> Attack on the trigger, back at its end; Die from anywhere. The attack clip sends
-    // "AttackEvent" at kAttackMoment and the `extra` events.
+    // The attack clip sends "AttackEvent" at kAttackMoment and the `extra` events.
     static std::shared_ptr<const AnimatorController> Controller(std::vector<AnimationEventData> extra,
                                                                 float attackLength = kAttackClip) {
-        const nlohmann::json doc = nlohmann::json::parse(R"({
-          "parameters": [{"name": "Speed", "type": "float"}, {"name": "AttackType", "type": "int"},
-                         {"name": "Attack", "type": "trigger"}, {"name": "Die", "type": "trigger"}],
-          "layers": [{"name": "Base", "defaultState": "Idle",
-            "states": [
-              {"name": "Idle", "transitions": [{"to": "Attack", "conditions": [{"parameter": "Attack"}]}]},
-              {"name": "Attack", "loop": false, "transitions": [{"to": "Idle", "exitTime": 1}]},
-              {"name": "Die", "loop": false}],
-            "anyState": [{"to": "Die", "conditions": [{"parameter": "Die"}], "canTransitionToSelf": false}]}]})");
-        const AnimationClipLibrary noClips;
-        auto base = AnimatorController::FromJson(doc, "monster", "monster.json", noClips);
-        auto attack = std::make_shared<AnimationClip>();
-        attack->name = "monster/attack";
-        attack->length = attackLength;
-        attack->events.push_back({kAttackMoment, "Event", "AttackEvent"});
-        for (AnimationEventData& e : extra) attack->events.push_back(std::move(e));
-        std::sort(attack->events.begin(), attack->events.end(),
-                  [](const AnimationEventData& a, const AnimationEventData& b) { return a.time < b.time; });
-        auto death = std::make_shared<AnimationClip>();
-        death->name = "monster/death";
-        death->length = 0.5f;
-        return AnimatorController::Override(*base, "monster_test", "monster.json", {{"Attack", attack}, {"Die", death}});
+        return AttackAnimator("monster", {attackLength, kAttackMoment, 0.5f}, std::move(extra));
     }
 
     const PersonData* Definition(const std::string& name) const {

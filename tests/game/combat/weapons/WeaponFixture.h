@@ -35,6 +35,7 @@
 #include "game/world/PersonCulling.h"
 #include "game/world/Pool.h"
 #include "tests/game/entities/PersonFixture.h"
+#include "tests/game/support/AttackAnimator.h"
 #include "tests/game/world/CatalogueFixture.h"
 
 class WeaponFixture : public PersonFixture {
@@ -85,25 +86,7 @@ protected:
 
     // Idle (no clip) -> Attack on the trigger, back to Idle at its end; Die from anywhere.
     static std::shared_ptr<const AnimatorController> AttackController() {
-        const nlohmann::json doc = nlohmann::json::parse(R"({
-          "parameters": [{"name": "Speed", "type": "float"}, {"name": "Attack", "type": "trigger"},
-                         {"name": "Die", "type": "trigger"}],
-          "layers": [{"name": "Base", "defaultState": "Idle",
-            "states": [
-              {"name": "Idle", "transitions": [{"to": "Attack", "conditions": [{"parameter": "Attack"}]}]},
-              {"name": "Attack", "loop": false, "transitions": [{"to": "Idle", "exitTime": 1}]},
-              {"name": "Die", "loop": false}],
-            "anyState": [{"to": "Die", "conditions": [{"parameter": "Die"}], "canTransitionToSelf": false}]}]})");
-        const AnimationClipLibrary noClips;
-        auto base = AnimatorController::FromJson(doc, "fighter", "fighter.json", noClips);
-        auto attack = std::make_shared<AnimationClip>();
-        attack->name = "fighter/attack";
-        attack->length = kAttackClip;
-        attack->events.push_back({kAttackMoment, "Event", "AttackEvent"});
-        auto death = std::make_shared<AnimationClip>();
-        death->name = "fighter/death";
-        death->length = kDeathClip;
-        return AnimatorController::Override(*base, "fighter_test", "fighter.json", {{"Attack", attack}, {"Die", death}});
+        return AttackAnimator("fighter", {kAttackClip, kAttackMoment, kDeathClip});
     }
 
     // The animated parts of an actor's template: the view with its animator, wrapper and relay.
