@@ -1,8 +1,9 @@
 #pragma once
 // The development view: the debug rows, the frame rate in the window's corner and the outlines of
 // DrawDebug. F3 switches it on and off; the shipped game starts with it off (Config's flags).
-// The component drives the view: it reads the key, lets outlines expire and draws them over the
-// world; the rows and the frame rate draw themselves while the view is on.
+// The component drives the view: it reads the key, outlines the cells of the spawn areas in view,
+// lets outlines expire and draws them over the world; the rows and the frame rate draw
+// themselves while the view is on.
 
 #include "engine/core/Component.h"
 
@@ -23,6 +24,8 @@ public:
 
 private:
     void DrawOverlay(RenderBackend& backend);
+    // The cells of every spawn area the camera sees, walkable green and blocked red, this frame.
+    void OutlineSpawnAreasInView();
 
     Graphics* _graphics = nullptr;  // the one whose overlay pass this view joined
     static bool _on;
