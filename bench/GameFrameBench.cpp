@@ -1,6 +1,7 @@
 // Whole headless frames of the game in the hero base: every actor of every spawn area living,
 // walking, fighting and dropping loot, with the hero played by the autoplay bot, against the same
-// base with 5,000 extra monsters crowded into one zone. Each frame is timed on its own, so the
+// base with 5,000 extra monsters crowded into one zone away from the hero, and into the area
+// where the hero fights. Each frame is timed on its own, so the
 // median and the 99th percentile frame come out beside the mean.
 
 #include <benchmark/benchmark.h>
@@ -23,6 +24,7 @@
 #include "game/frame/ToolBox.h"
 #include "game/frame/ToolsResolver.h"
 #include "game/world/GoFabric.h"
+#include "game/world/HeroSpawner.h"
 #include "game/world/SpawnArea.h"
 #include "game/world/SpawnCell.h"
 #include "game/world/SpawnPerson.h"
@@ -57,28 +59,37 @@ bool HasType(const PersonData& data, PersonType type) {
     return std::find(data.type.begin(), data.type.end(), type) != data.type.end();
 }
 
-// The spawn area with the most monster places whose kinds are not bosses: the crowd goes there,
-// each extra monster a child of the area so that it walks and searches paths on the area's grid.
-SpawnArea* CrowdArea() {
+enum class Crowd { None, FarZone, AroundTheHero };
+
+// The spawn areas of plain monsters (no bosses): a crowd goes into one of them, each extra monster
+// a child of the area so that it walks and searches paths on the area's grid. The one farthest
+// from the hero's spawner lies in another zone, out of the camera's sight, where culling keeps
+// its monsters switched off; the nearest is where the hero fights, in view.
+SpawnArea* CrowdArea(Crowd where) {
+    const HeroSpawner* spawner = Scene::Active().FindObjectOfType<HeroSpawner>();
+    if (!spawner) throw std::runtime_error("the hero base has no hero spawner");
+    const Vector3 camp = spawner->transform().Position();
     SpawnArea* best = nullptr;
-    std::size_t bestCells = 0;
+    float bestDistance = 0;
     for (SpawnArea* area : Scene::Active().FindObjectsOfType<SpawnArea>()) {
         bool monsters = !area->Spawners().empty();
         for (const SpawnPerson& s : area->Spawners())
             if (!s.id || !HasType(*s.id, PersonType::monster) || HasType(*s.id, PersonType::miniboss) ||
                 HasType(*s.id, PersonType::epicboss))
                 monsters = false;
-        if (monsters && area->GetFreeCells().size() > bestCells) {
-            bestCells = area->GetFreeCells().size();
+        if (!monsters) continue;
+        const float distance = Vector3::Distance(area->transform().Position(), camp);
+        if (!best || (where == Crowd::FarZone ? distance > bestDistance : distance < bestDistance)) {
             best = area;
+            bestDistance = distance;
         }
     }
     return best;
 }
 
 // Returns the name of the area that took them.
-std::string AddCrowd(int count) {
-    SpawnArea* area = CrowdArea();
+std::string AddCrowd(int count, Crowd where) {
+    SpawnArea* area = CrowdArea(where);
     if (!area) throw std::runtime_error("the hero base has no monster area to crowd");
     std::vector<SpawnCell*> cells = area->GetFreeCells();
     RandomSource random(11);
@@ -91,7 +102,9 @@ std::string AddCrowd(int count) {
     return area->gameObject().Name();
 }
 
-void PlayFrames(benchmark::State& state, int crowd) {
+// `warmUp` frames past the start (areas filled, the hero born, the first fights begun), then one
+// timed frame per iteration.
+void PlayFrames(benchmark::State& state, Crowd crowd, int warmUp) {
     Log::SetEcho(false);
     // Every run is a fresh start of the game: no services of the last run, no saves.
     ToolBox::ResetForTests();
@@ -100,9 +113,8 @@ void PlayFrames(benchmark::State& state, int crowd) {
     std::filesystem::remove_all(options.dataDir);
     GameSession session(options);
     AutoplayBot bot(session.GetEngine().GetInput());
-    if (crowd > 0) state.SetLabel("crowd in " + AddCrowd(crowd));
-    // Past the start: areas filled, the hero born, the first fights begun.
-    for (int i = 0; i < 600; ++i) {
+    if (crowd != Crowd::None) state.SetLabel("5,000 more in " + AddCrowd(5000, crowd));
+    for (int i = 0; i < warmUp; ++i) {
         bot.BeforeFrame();
         session.StepFrames(1);
     }
@@ -125,10 +137,14 @@ void PlayFrames(benchmark::State& state, int crowd) {
     state.counters["switched_on"] = census.switchedOn;
 }
 
-void BM_HeroBaseFrame(benchmark::State& state) { PlayFrames(state, 0); }
+void BM_HeroBaseFrame(benchmark::State& state) { PlayFrames(state, Crowd::None, 600); }
 BENCHMARK(BM_HeroBaseFrame)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
-void BM_HeroBaseFrameWith5000Monsters(benchmark::State& state) { PlayFrames(state, 5000); }
-BENCHMARK(BM_HeroBaseFrameWith5000Monsters)->UseManualTime()->Iterations(1500)->Unit(benchmark::kMicrosecond);
+void BM_HeroBaseFrameWith5000MonstersInAFarZone(benchmark::State& state) { PlayFrames(state, Crowd::FarZone, 600); }
+BENCHMARK(BM_HeroBaseFrameWith5000MonstersInAFarZone)->UseManualTime()->Iterations(1500)->Unit(benchmark::kMicrosecond);
+
+// The worst case: every extra monster in view, switched on, seeking the hero.
+void BM_HeroBaseFrameWith5000MonstersAroundTheHero(benchmark::State& state) { PlayFrames(state, Crowd::AroundTheHero, 30); }
+BENCHMARK(BM_HeroBaseFrameWith5000MonstersAroundTheHero)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 
 }  // namespace

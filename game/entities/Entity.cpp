@@ -47,8 +47,8 @@ void Entity::ApplyKnockback(const Entity& attacker, float knockback) {
 
 bool Entity::CheckCanHitTo(const Entity* other) const {
     if (!other || other->IsDestroyed()) return false;
-    if (IsDie() || other->IsDie()) return false;
     if (statusList.Team() == other->statusList.Team()) return false;
+    if (IsDie() || other->IsDie()) return false;
     if (other->immortal) return false;
     return HasConditionsForAttack(*other);
 }

@@ -115,11 +115,12 @@ bool Person::InAttackRange(Vector2 to) const {
 }
 
 bool Person::CheckCanViewTo(const Person* other) const {
-    return other && Ext::DistanceTo(*this, *other) <= static_cast<float>(statusList.ViewDst()) && CheckCanHitTo(other);
+    // The cheap test first: in a crowd of one team most actors fail it, and need no distance.
+    return other && CheckCanHitTo(other) && Ext::DistanceTo(*this, *other) <= static_cast<float>(statusList.ViewDst());
 }
 
 bool Person::CheckCanShootTo(const Person* other) const {
-    return other && Ext::IntersectAtkDst(*this, *other) && CheckCanHitTo(other);
+    return other && CheckCanHitTo(other) && Ext::IntersectAtkDst(*this, *other);
 }
 
 bool Person::CheckCanShootToFirstTarget() {
