@@ -1,6 +1,8 @@
 #include "game/navigation/Pathfinding.h"
 
 #include <algorithm>
+#include <bit>
+#include <climits>
 #include <cstdlib>
 
 namespace {
@@ -8,15 +10,79 @@ namespace {
 // What a cell's cost reads as before a search reaches it.
 constexpr int Unreached = 99999999;
 
-// The search order of the eight neighbours.
+// The search order of the eight neighbours, and the cost of each step.
 constexpr int NeighbourDx[8] = {-1, -1, -1, 1, 1, 1, 0, 0};
 constexpr int NeighbourDy[8] = {0, -1, 1, 0, -1, 1, -1, 1};
+constexpr int StepCost[8] = {10, 14, 14, 10, 14, 14, 10, 10};
+
+// The mark of the frame around the grid: above every open or expanded mark.
+constexpr int FrameMark = INT_MAX;
+// The last search number whose marks stay below the frame's.
+constexpr std::uint32_t LastSearch = (FrameMark - 3) / 4;
+
+// Four neighbours side by side (the compiler's vector extension: one machine register where the
+// processor has them, plain code elsewhere). Comparisons give -1 in the lanes where they hold.
+using Lanes = int __attribute__((vector_size(4 * sizeof(int))));
+
+Lanes Splat(int value) { return Lanes{} + value; }
+
+// `values` at the four neighbours of `cell` given by `steps`, read one by one: a wide read over
+// cells written a moment ago would have to wait for those writes.
+Lanes Gather(const int* values, int cell, const int* steps) {
+    return Lanes{values[cell + steps[0]], values[cell + steps[1]], values[cell + steps[2]], values[cell + steps[3]]};
+}
+
+// The octile estimate for the lane offsets (dx, dy): 10 per step and 4 more per diagonal one,
+// that is 10 (|dx| + |dy|) - 6 min(|dx|, |dy|), in shifts.
+Lanes Estimate(Lanes dx, Lanes dy) {
+    const Lanes ax = (dx ^ (dx >> 31)) - (dx >> 31);
+    const Lanes ay = (dy ^ (dy >> 31)) - (dy >> 31);
+    const Lanes fewer = ax < ay;
+    const Lanes shorter = (ax & fewer) | (ay & ~fewer);
+    const Lanes sum = ax + ay;
+    return (sum << 3) + (sum << 1) - (shorter << 2) - (shorter << 1);
+}
+
+// The lanes where the tests hold as bits at the neighbours' places in the search order: bits
+// 0 to 7 for the first test, 8 to 15 for the second.
+unsigned SearchOrderBits(Lanes firstTest, Lanes secondTest, Lanes firstOther, Lanes secondOther) {
+    const Lanes bits = (firstTest & Lanes{1, 2, 4, 8}) | (secondTest & Lanes{16, 32, 64, 128}) | (firstOther & Lanes{1 << 8, 2 << 8, 4 << 8, 8 << 8}) |
+                       (secondOther & Lanes{16 << 8, 32 << 8, 64 << 8, 128 << 8});
+    return static_cast<unsigned>(bits[0] | bits[1] | bits[2] | bits[3]);
+}
+
+// A bucket's keys as the search sees them; `head` is where the unspent keys begin.
+struct BucketView {
+    std::uint64_t* keys;
+    std::size_t head;
+    std::size_t size;
+    std::size_t capacity;
+};
+
+std::uint64_t Key(int place, int cell) {
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(place)) << 32 | static_cast<std::uint32_t>(cell);
+}
+int CellOf(std::uint64_t key) { return static_cast<int>(static_cast<std::uint32_t>(key)); }
+std::uint32_t PlaceOf(std::uint64_t key) { return static_cast<std::uint32_t>(key >> 32); }
 
 }  // namespace
 
 Pathfinding::Pathfinding(int width, int height, float cellSize, Vector3 offset)
     : _grid(width, height, cellSize, offset, [](Grid<PathNode>& g, int x, int y) { return PathNode(g, x, y); }),
-      _state(_grid.Cells().size()) {
+      _stride(_grid.Height() + 2),
+      _marks(static_cast<std::size_t>(_grid.Width() + 2) * static_cast<std::size_t>(_stride)),
+      _gCosts(_marks.size()),
+      _cameFrom(_marks.size()),
+      _places(_marks.size()),
+      _freePlaces(_grid.Cells().size() + 1),
+      _cellAtPlace(_grid.Cells().size() + 1),
+      _placeBits(_grid.Cells().size() / 64 + 1) {
+    const int columns = _grid.Width() + 2;
+    for (int x = 0; x < columns; ++x)
+        for (int y = 0; y < _stride; ++y)
+            if (x == 0 || y == 0 || x == columns - 1 || y == _stride - 1)
+                _marks[static_cast<std::size_t>(x) * static_cast<std::size_t>(_stride) + static_cast<std::size_t>(y)] = FrameMark;
+    for (std::vector<std::uint64_t>& keys : _bucketKeys) keys.resize(64);
     _neighbourList.reserve(8);
 }
 
@@ -51,132 +117,199 @@ std::optional<std::vector<Vector2>> Pathfinding::FindPath(Vector3 startWorldPosi
     return points;
 }
 
-void Pathfinding::SiftUp(int heapIndex, HeapEntry entry) {
-    while (heapIndex > 0) {
-        const int parent = (heapIndex - 1) / 2;
-        const HeapEntry above = _heap[static_cast<std::size_t>(parent)];
-        if (above.key <= entry.key) break;
-        _heap[static_cast<std::size_t>(heapIndex)] = above;
-        _state[static_cast<std::size_t>(above.node)].heapIndex = heapIndex;
-        heapIndex = parent;
+void Pathfinding::StartSearch() {
+    if (++_search > LastSearch) {
+        // The marks would reach the frame's: forget every old one.
+        for (int& mark : _marks)
+            if (mark != FrameMark) mark = 0;
+        _search = 1;
     }
-    _heap[static_cast<std::size_t>(heapIndex)] = entry;
-    _state[static_cast<std::size_t>(entry.node)].heapIndex = heapIndex;
-}
-
-void Pathfinding::SiftDown(int heapIndex, HeapEntry entry) {
-    const int count = static_cast<int>(_heap.size());
-    for (;;) {
-        int child = 2 * heapIndex + 1;
-        if (child >= count) break;
-        if (child + 1 < count && _heap[static_cast<std::size_t>(child + 1)].key < _heap[static_cast<std::size_t>(child)].key) ++child;
-        const HeapEntry below = _heap[static_cast<std::size_t>(child)];
-        if (entry.key <= below.key) break;
-        _heap[static_cast<std::size_t>(heapIndex)] = below;
-        _state[static_cast<std::size_t>(below.node)].heapIndex = heapIndex;
-        heapIndex = child;
-    }
-    _heap[static_cast<std::size_t>(heapIndex)] = entry;
-    _state[static_cast<std::size_t>(entry.node)].heapIndex = heapIndex;
-}
-
-int Pathfinding::NextPosition() {
-    if (!_freePositions.empty()) {
-        const int position = _freePositions.back();
-        _freePositions.pop_back();
-        return position;
-    }
-    return _nextPosition++;
-}
-
-void Pathfinding::Open(int node, int fCost) {
-    NodeState& s = _state[static_cast<std::size_t>(node)];
-    s.position = NextPosition();
-    _heap.push_back({});
-    SiftUp(static_cast<int>(_heap.size()) - 1, {Key(fCost, s.position), node});
-}
-
-void Pathfinding::PopLowest() {
-    NodeState& s = _state[static_cast<std::size_t>(_heap.front().node)];
-    s.heapIndex = -1;
-    const HeapEntry last = _heap.back();
-    _heap.pop_back();
-    if (!_heap.empty()) {
-        SiftDown(0, last);
-        _freePositions.push_back(s.position);
-    } else {
-        // An emptied set starts its places again from the front.
-        _freePositions.clear();
-        _nextPosition = 0;
-    }
+    _openMark = static_cast<int>(4 * _search + 1);
+    _closedMark = static_cast<int>(4 * _search + 2);
 }
 
 const std::vector<PathNode*>* Pathfinding::FindPath(int startX, int startY, int endX, int endY) {
     if (!_grid.Contains(startX, startY) || !_grid.Contains(endX, endY)) return nullptr;
-    std::vector<PathNode>& nodes = _grid.Cells();
-    const int end = static_cast<int>(_grid.IndexOf(endX, endY));
-    if (!nodes[static_cast<std::size_t>(end)].isWalkable) return nullptr;
-    const int start = static_cast<int>(_grid.IndexOf(startX, startY));
+    PathNode* const nodes = _grid.Cells().data();
+    if (!nodes[_grid.IndexOf(endX, endY)].isWalkable) return nullptr;
+    StartSearch();
 
-    if (++_search == 0) {
-        // The stamps wrapped around: forget every old one.
-        for (NodeState& s : _state) s.stamp = 0;
-        _search = 1;
-    }
-    _heap.clear();
-    _freePositions.clear();
-    _nextPosition = 0;
-
-    const int width = _grid.Width();
+    // Framed cell (x, y) sits at (x + 1) * stride + y + 1; the grid's own at x * height + y.
+    const int stride = _stride;
     const int height = _grid.Height();
-    NodeState* const state = _state.data();
-    {
-        NodeState& s = state[start];
-        s.stamp = _search;
-        s.gCost = 0;
-        s.cameFrom = -1;
-        s.closed = false;
-        Open(start, DistanceCost(startX, startY, endX, endY));
-    }
+    const int lastNode = static_cast<int>(_grid.Cells().size()) - 1;
+    const int endFx = endX + 1;
+    const int endFy = endY + 1;
+    const int start = (startX + 1) * stride + startY + 1;
+    const int end = endFx * stride + endFy;
+    // The neighbours in search order: (x-1, y), (x-1, y-1), (x-1, y+1), (x+1, y), (x+1, y-1),
+    // (x+1, y+1), (x, y-1), (x, y+1).
+    const int framedStep[8] = {-stride, -stride - 1, -stride + 1, stride, stride - 1, stride + 1, -1, 1};
+    const int nodeStep[8] = {-height, -height - 1, -height + 1, height, height - 1, height + 1, -1, 1};
 
-    while (!_heap.empty()) {
-        const int current = _heap.front().node;
+    const int openMark = _openMark;
+    const int closedMark = _closedMark;
+    int* const marks = _marks.data();
+    int* const gCosts = _gCosts.data();
+    int* const cameFrom = _cameFrom.data();
+    int* const places = _places.data();
+    int* const freePlaces = _freePlaces.data();
+    int* const cellAtPlace = _cellAtPlace.data();
+    std::uint64_t* const placeBits = _placeBits.data();
+    int freeCount = 0;
+    int nextPlace = 0;
+    int openCount = 0;
+
+    BucketView buckets[BucketCount];
+    for (int i = 0; i < BucketCount; ++i) buckets[i] = {_bucketKeys[i].data(), 0, 0, _bucketKeys[i].size()};
+    // The total cost of the bucket being expanded.
+    int lowest = DistanceCost(startX, startY, endX, endY);
+
+    const auto grow = [&](int slot) {
+        std::vector<std::uint64_t>& store = _bucketKeys[slot];
+        store.resize(2 * store.size());
+        buckets[slot].keys = store.data();
+        buckets[slot].capacity = store.size();
+    };
+    const auto file = [&](int fCost, std::uint64_t key) {
+        const int slot = (fCost >> 1) & (BucketCount - 1);
+        BucketView& bucket = buckets[slot];
+        if (fCost != lowest || bucket.head == bucket.size || key > bucket.keys[bucket.size - 1]) {
+            // A later bucket is put in order when its turn comes; a new place sorts last anyway.
+            if (bucket.size == bucket.capacity) grow(slot);
+            bucket.keys[bucket.size++] = key;
+        } else if (bucket.head > 0 && key < bucket.keys[bucket.head]) {
+            // The place just freed by the expanded cell: back into the spent slot in front.
+            bucket.keys[--bucket.head] = key;
+        } else {
+            if (bucket.size == bucket.capacity) grow(slot);
+            std::uint64_t* const at = std::upper_bound(bucket.keys + bucket.head, bucket.keys + bucket.size, key);
+            std::copy_backward(at, bucket.keys + bucket.size, bucket.keys + bucket.size + 1);
+            *at = key;
+            ++bucket.size;
+        }
+    };
+    // A bucket's turn: keep the keys of cells still open (the others were left behind by cost
+    // improvements; their cells were expanded from a lower bucket) and put them in place order,
+    // by setting their places' bits in a row of words and reading the row back.
+    const auto putInOrder = [&](BucketView& bucket) {
+        std::size_t lowWord = _placeBits.size();
+        std::size_t highWord = 0;
+        for (std::size_t i = 0; i < bucket.size; ++i) {
+            const std::uint64_t key = bucket.keys[i];
+            const int cell = CellOf(key);
+            const std::uint32_t place = PlaceOf(key);
+            const bool open = marks[cell] == openMark;
+            placeBits[place >> 6] |= static_cast<std::uint64_t>(open) << (place & 63);
+            const int known = cellAtPlace[place];
+            cellAtPlace[place] = open ? cell : known;
+            lowWord = std::min<std::size_t>(lowWord, place >> 6);
+            highWord = std::max<std::size_t>(highWord, place >> 6);
+        }
+        std::size_t kept = 0;
+        for (std::size_t word = lowWord; word <= highWord; ++word) {
+            std::uint64_t left = placeBits[word];
+            placeBits[word] = 0;
+            while (left != 0) {
+                const int place = static_cast<int>(word * 64) + std::countr_zero(left);
+                left &= left - 1;
+                bucket.keys[kept++] = Key(place, cellAtPlace[place]);
+            }
+        }
+        bucket.head = 0;
+        bucket.size = kept;
+    };
+    // The first open cell of the lowest total in storage order. Every unspent key of the bucket
+    // being expanded names an open cell: keys left behind were dropped when its turn came, and
+    // no cost can fall below the lowest total.
+    const auto takeLowest = [&]() {
+        for (;;) {
+            BucketView& bucket = buckets[(lowest >> 1) & (BucketCount - 1)];
+            if (bucket.head < bucket.size) return CellOf(bucket.keys[bucket.head++]);
+            bucket.head = 0;
+            bucket.size = 0;
+            lowest += 2;
+            putInOrder(buckets[(lowest >> 1) & (BucketCount - 1)]);
+        }
+    };
+
+    marks[start] = openMark;
+    gCosts[start] = 0;
+    cameFrom[start] = -1;
+    places[start] = nextPlace++;
+    openCount = 1;
+    file(lowest, Key(places[start], start));
+
+    while (openCount > 0) {
+        const int current = takeLowest();
         if (current == end) {
             _path.clear();
-            for (int n = end; n >= 0; n = state[n].cameFrom) _path.push_back(&nodes[static_cast<std::size_t>(n)]);
+            for (int n = end; n >= 0; n = cameFrom[n]) _path.push_back(&nodes[n - stride + 1 - 2 * (n / stride)]);
             std::reverse(_path.begin(), _path.end());
             return &_path;
         }
-        PopLowest();
-        NodeState& cs = state[current];
-        cs.closed = true;
-        const int cx = current / height;
-        const int cy = current - cx * height;
-        const int currentCost = cs.gCost;
+        marks[current] = closedMark;
+        if (--openCount == 0) {
+            // An emptied set starts its places again from the front.
+            freeCount = 0;
+            nextPlace = 0;
+        } else {
+            freePlaces[++freeCount] = places[current];
+        }
+        const int cx = current / stride;
+        const int cy = current - cx * stride;
+        const int nodeCurrent = current - stride + 1 - 2 * cx;
+        const int currentCost = gCosts[current];
 
-        for (int k = 0; k < 8; ++k) {
-            const int nx = cx + NeighbourDx[k];
-            const int ny = cy + NeighbourDy[k];
-            if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
-            const int neighbour = nx * height + ny;
-            NodeState& ns = state[neighbour];
-            if (ns.stamp != _search) {
-                // First met in this search: a blocked cell is closed for good, as the plain search does.
-                ns.stamp = _search;
-                ns.gCost = Unreached;
-                ns.heapIndex = -1;
-                ns.closed = !nodes[static_cast<std::size_t>(neighbour)].isWalkable;
-            }
-            if (ns.closed) continue;
-            const int tentative = currentCost + ((NeighbourDx[k] != 0 && NeighbourDy[k] != 0) ? MOVE_DIAGONAL_COST : MOVE_STRAIGHT_COST);
-            if (tentative >= ns.gCost) continue;
-            ns.gCost = tentative;
-            ns.cameFrom = current;
-            const int fCost = tentative + DistanceCost(nx, ny, endX, endY);
-            if (ns.heapIndex < 0)
-                Open(neighbour, fCost);
-            else
-                SiftUp(ns.heapIndex, {Key(fCost, ns.position), neighbour});
+        // The neighbours whose cost this expansion improves, and those it opens, in two groups
+        // of four in search order.
+        const Lanes open4 = Splat(openMark);
+        const Lanes firstMarks = Gather(marks, current, framedStep);
+        const Lanes secondMarks = Gather(marks, current, framedStep + 4);
+        const Lanes firstCosts = Splat(currentCost) + Lanes{StepCost[0], StepCost[1], StepCost[2], StepCost[3]};
+        const Lanes secondCosts = Splat(currentCost) + Lanes{StepCost[4], StepCost[5], StepCost[6], StepCost[7]};
+        const auto improves = [&](Lanes mark, Lanes known, Lanes tentative) {
+            return ((mark < open4) & (tentative < Splat(Unreached))) | ((mark == open4) & (tentative < known));
+        };
+        const unsigned bits = SearchOrderBits(improves(firstMarks, Gather(gCosts, current, framedStep), firstCosts),
+                                              improves(secondMarks, Gather(gCosts, current, framedStep + 4), secondCosts), firstMarks < open4,
+                                              secondMarks < open4);
+        unsigned improving = bits & 0xFFu;
+        const unsigned opening = bits >> 8;
+        // A cell not yet opened opens only if it is walkable. Near the grid's left and right
+        // edges a neighbour's index may fall outside the grid's cells: there it is kept inside,
+        // and the frame's marks leave those answers unused.
+        unsigned walkable = 0;
+        if (nodeCurrent > height && nodeCurrent + height < lastNode) {
+            for (int k = 0; k < 8; ++k) walkable |= static_cast<unsigned>(nodes[nodeCurrent + nodeStep[k]].isWalkable) << k;
+        } else {
+            for (int k = 0; k < 8; ++k)
+                walkable |= static_cast<unsigned>(nodes[std::clamp(nodeCurrent + nodeStep[k], 0, lastNode)].isWalkable) << k;
+        }
+        improving &= ~opening | walkable;
+        const Lanes totals[2] = {firstCosts + Estimate(Splat(cx - endFx) + Lanes{-1, -1, -1, 1}, Splat(cy - endFy) + Lanes{0, -1, 1, 0}),
+                                 secondCosts + Estimate(Splat(cx - endFx) + Lanes{1, 1, 0, 0}, Splat(cy - endFy) + Lanes{-1, 1, -1, 1})};
+
+        while (improving != 0) {
+            const int k = std::countr_zero(improving);
+            improving &= improving - 1;
+            const int neighbour = current + framedStep[k];
+            const unsigned opens = (opening >> k) & 1u;
+            marks[neighbour] = openMark;
+            gCosts[neighbour] = currentCost + StepCost[k];
+            cameFrom[neighbour] = current;
+            // A newly opened cell takes the latest freed place, else the next new one; a better
+            // route keeps the cell's place.
+            const unsigned reuse = freeCount > 0;
+            const int freed = freePlaces[freeCount];
+            const int fresh = reuse ? freed : nextPlace;
+            const int kept = places[neighbour];
+            const int place = opens ? fresh : kept;
+            freeCount -= static_cast<int>(opens & reuse);
+            nextPlace += static_cast<int>(opens & (reuse ^ 1u));
+            openCount += static_cast<int>(opens);
+            places[neighbour] = place;
+            file(totals[k >> 2][k & 3], Key(place, neighbour));
         }
     }
     return nullptr;

@@ -9,10 +9,25 @@
 // from the front whenever the set runs empty. Changing that rule gives equally short but
 // different paths, so monsters would walk differently.
 //
-// The open set is a binary heap ordered by (total cost, storage place), which picks exactly the
-// cell the storage-order scan would pick. Per-cell search state lives in flat arrays stamped
-// with the number of the search, so a search touches only the cells it reaches and allocates
-// nothing once its buffers have grown. Searches are not re-entrant.
+// How it stays fast while expanding exactly the cell the storage-order scan would pick:
+// - Every total cost is even, and since the estimate changes by at most a step's cost per step,
+//   a cell reached from the cell being expanded gets a total no lower than that cell's and at
+//   most two steps (28) higher. So the lowest open total never falls, the open totals always lie
+//   within 15 even values from it, and the open set is a ring of 16 buckets, one per total.
+//   A bucket holds (storage place, cell) keys. The bucket being expanded is kept sorted by
+//   place: the place just freed sorts before all of its keys, a new place after them, anything
+//   else is inserted. The others only collect keys, and are put in order when their turn comes.
+// - A cell whose cost improves while open is filed again under its new, lower total. The old key
+//   is left behind; when its bucket's turn comes that cell is closed, and the key is dropped.
+// - The per-cell search state lives in flat arrays with a one-cell frame of always-closed cells
+//   around the grid, so the eight neighbours are fixed index offsets, tested side by side
+//   without branches (walls follow no pattern a branch predictor could learn). Each cell is
+//   stamped with the number of the search that last touched it, so a search touches only the
+//   cells it reaches and allocates nothing once its buffers have grown.
+// - Walkability is read from the grid's own cells whenever a search meets a cell it has not
+//   opened, so owners may keep changing `PathNode::isWalkable` between searches. A blocked cell
+//   is never opened, which is all that closing it on first sight achieves.
+// Searches are not re-entrant.
 
 #include <cstdint>
 #include <optional>
@@ -57,35 +72,29 @@ public:
     void DrawMap() const;
 
 private:
-    struct NodeState {
-        std::uint32_t stamp = 0;  // the search that last touched the cell
-        int gCost = 0;
-        int cameFrom = -1;   // flat index, -1 at the start
-        int heapIndex = -1;  // place in the heap while open, else -1
-        int position = 0;    // storage place in the open set while open
-        bool closed = false; // expanded, or blocked (a blocked cell is closed when first met)
-    };
-    // An open cell in the heap: its total cost above its storage place, compared as one number.
-    struct HeapEntry {
-        std::uint64_t key;
-        int node;
-    };
+    static constexpr int BucketCount = 16;
 
-    static std::uint64_t Key(int fCost, int position) {
-        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(fCost)) << 32) | static_cast<std::uint32_t>(position);
-    }
-    void SiftUp(int heapIndex, HeapEntry entry);
-    void SiftDown(int heapIndex, HeapEntry entry);
-    void Open(int node, int fCost);
-    void PopLowest();
-    int NextPosition();
+    // Moves on to the next search number and its marks.
+    void StartSearch();
 
     Grid<PathNode> _grid;
-    std::vector<NodeState> _state;
-    std::vector<HeapEntry> _heap;
-    std::vector<int> _freePositions;  // most recently freed last
-    int _nextPosition = 0;
+    int _stride;  // framed column length: the grid's height + 2
+    // Per framed cell. A mark is 4 x search + 1 while the cell is open, 4 x search + 2 once it has
+    // been expanded, lower when this search has not opened it; the frame's mark is above all.
+    std::vector<int> _marks;
+    std::vector<int> _gCosts;
+    std::vector<int> _cameFrom;  // framed index, -1 at the start
+    std::vector<int> _places;    // storage place in the open set while open
+    // Per storage place (never more than cells): the freed places, stacked from slot 1 so that
+    // slot 0 may be read when there is none; and the scratch a bucket is put in order with.
+    std::vector<int> _freePlaces;
+    std::vector<int> _cellAtPlace;
+    std::vector<std::uint64_t> _placeBits;
+    // The open cells of one total cost each, as (place << 32 | framed index) keys.
+    std::vector<std::uint64_t> _bucketKeys[BucketCount];
     std::uint32_t _search = 0;
+    int _openMark = 0;
+    int _closedMark = 0;
     std::vector<PathNode*> _path;
     std::vector<PathNode*> _neighbourList;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,6 +43,9 @@ struct SearchCase {
     std::optional<Cells> expected;  // nothing: no path
     int cost;
 };
+
+// The test list names a case, not its bytes.
+void PrintTo(const SearchCase& c, std::ostream* out) { *out << c.name; }
 
 class PathfindingCases : public ::testing::TestWithParam<SearchCase> {};
 
@@ -175,5 +179,61 @@ TEST(PathfindingTest, FastSearchMatchesThePlainSearchOnRandomGrids) {
     EXPECT_LT(found, searches);
     EXPECT_GT(blockedStarts, 0);
 }
+
+// Layouts the random grids seldom make, each straining another part of the fast searcher's
+// bookkeeping: open fields where thousands of cells tie on their total, detours that take the
+// total far above the first estimate, one-cell corridors where the open set empties at every
+// step and its places start again, and diagonal-only links between walls.
+struct LayoutCase {
+    const char* name;
+    int width;
+    int height;
+    bool (*blocked)(int x, int y);
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.name; }
+
+class PathfindingLayouts : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(PathfindingLayouts, FastSearchMatchesThePlainSearch) {
+    const LayoutCase& c = GetParam();
+    Pathfinding fast(c.width, c.height, 1, {});
+    for (PathNode& node : fast.GetGrid().Cells()) node.isWalkable = !c.blocked(node.x, node.y);
+    ReferencePathfinding reference(fast.GetGrid());
+
+    std::vector<std::pair<std::pair<int, int>, std::pair<int, int>>> ends{
+        {{0, 0}, {c.width - 1, c.height - 1}},
+        {{c.width - 1, 0}, {0, c.height - 1}},
+        {{0, c.height / 2}, {c.width - 1, c.height / 2}},
+    };
+    RandomSource random(77);
+    for (int i = 0; i < 12; ++i)
+        ends.push_back({{random.Range(0, c.width), random.Range(0, c.height)}, {random.Range(0, c.width), random.Range(0, c.height)}});
+
+    int found = 0;
+    for (const auto& [from, to] : ends) {
+        const std::vector<PathNode*>* a = fast.FindPath(from.first, from.second, to.first, to.second);
+        const std::optional<std::vector<PathNode*>> b = reference.FindPath(from.first, from.second, to.first, to.second);
+        ASSERT_EQ(a != nullptr, b.has_value()) << Describe({from, to});
+        if (!a) continue;
+        ++found;
+        ASSERT_EQ(Describe(ToCells(*a)), Describe(ToCells(*b))) << Describe({from, to});
+    }
+    EXPECT_GT(found, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, PathfindingLayouts,
+    ::testing::Values(
+        LayoutCase{"OpenField", 120, 90, [](int, int) { return false; }},
+        // Walls down every fourth column, open alternately at the top and at the bottom.
+        LayoutCase{"Serpentine", 61, 40, [](int x, int y) { return x % 4 == 2 && (x % 8 == 2 ? y != 39 : y != 0); }},
+        // Rows of one-cell corridors joined at alternate ends.
+        LayoutCase{"NarrowZigzag", 30, 41, [](int x, int y) { return y % 2 == 1 && (y % 4 == 1 ? x != 29 : x != 0); }},
+        // Rooms of nine by nine cells with a door in the middle of each wall.
+        LayoutCase{"Rooms", 81, 61, [](int x, int y) { return (x % 10 == 0 && y % 10 != 5) || (y % 10 == 0 && x % 10 != 5); }},
+        // Walkable cells touch only diagonally.
+        LayoutCase{"Checkerboard", 50, 50, [](int x, int y) { return (x + y) % 2 == 1; }}),
+    [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
