@@ -156,20 +156,34 @@ TEST_F(EngineTest, FocusLossReachesComponentsAndSavesThePreferences) {
     EXPECT_THAT(journal.Take(), ElementsAre("p.Focus", "p.Pause"));
 }
 
-TEST_F(EngineTest, ShutdownDestroysEverythingSavesAndStopsStepping) {
+// Quitting is the last loss of focus, so what the game keeps then is kept on quit too.
+TEST_F(EngineTest, ShutdownLosesTheFocusDestroysEverythingSavesAndStopsStepping) {
     GameObject* parent = GameObject::Create("parent");
     GameObject::Create("child", &parent->transform())->AddComponent<Probe>("c");
     Step();
     journal.Take();
     Prefs::SetString("name", "Ada");
     engine->Shutdown();
-    EXPECT_THAT(journal.Take(), ElementsAre("c.OnDisable", "c.OnDestroy"));
+    EXPECT_THAT(journal.Take(), ElementsAre("c.FocusLost", "c.OnDisable", "c.OnDestroy"));
     EXPECT_EQ(GetScene().ObjectCount(), 0u);
     EXPECT_TRUE(Files::Exists(folder / "preferences.json"));
     engine->Shutdown();
     const int frames = Time::FrameCount();
     Step(3);
     EXPECT_EQ(Time::FrameCount(), frames);
+}
+
+// A start that failed keeps what the player has stored: no focus loss that would save, no
+// preferences written.
+TEST_F(EngineTest, ShutdownAfterKeepStoredFilesNeitherLosesTheFocusNorSaves) {
+    GameObject::Create("object")->AddComponent<Probe>("c");
+    Step();
+    journal.Take();
+    Prefs::SetString("name", "Ada");
+    engine->KeepStoredFiles();
+    engine->Shutdown();
+    EXPECT_THAT(journal.Take(), ElementsAre("c.OnDisable", "c.OnDestroy"));
+    EXPECT_FALSE(Files::Exists(folder / "preferences.json"));
 }
 
 TEST_F(EngineTest, LoadsThePreferencesOfItsDataFolder) {
