@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -26,6 +27,15 @@ protected:
     Scene& GetScene() { return engine->GetScene(); }
     void Step(int frames = 1, float seconds = kFrame) {
         for (int i = 0; i < frames; ++i) engine->Step(seconds);
+    }
+    // Frames until `done` holds (at most `limit`); the number stepped.
+    int StepUntil(const std::function<bool()>& done, int limit = 600) {
+        int frames = 0;
+        while (!done() && frames < limit) {
+            Step();
+            ++frames;
+        }
+        return frames;
     }
 
     TempFolder folder;

@@ -10,7 +10,6 @@
 // 0.2 s and whatever events the test adds.
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -176,16 +175,6 @@ protected:
         T* machine = person.GetComponent<T>();
         if (!machine) throw std::logic_error("no behaviour of that kind on " + person.ToString());
         return *machine;
-    }
-
-    // Frames until `done` holds (at most `limit`); the number stepped.
-    int StepUntil(const std::function<bool()>& done, int limit = 600) {
-        int frames = 0;
-        while (!done() && frames < limit) {
-            Step();
-            ++frames;
-        }
-        return frames;
     }
 
     // Actors start switched off until the first culling pass near the camera switches them on.

@@ -4,7 +4,6 @@
 // playing a small attack graph through the game's animator wrapper and event relay, and a
 // "hand". The attack clip lasts 0.8 s at speed 1 and sends "AttackEvent" half way through.
 
-#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -26,17 +25,13 @@
 #include "game/combat/Weapon.h"
 #include "game/combat/WeaponComponents.h"
 #include "game/frame/ToolBox.h"
-#include "game/items/Database.h"
-#include "game/items/DatabaseTool.h"
-#include "game/world/FabricDataTool.h"
 #include "game/world/GoFabric.h"
 #include "game/world/LootComponents.h"
-#include "game/world/ModelTool.h"
 #include "game/world/PersonCulling.h"
-#include "game/world/Pool.h"
 #include "tests/game/entities/PersonFixture.h"
 #include "tests/game/support/AttackAnimator.h"
 #include "tests/game/world/CatalogueFixture.h"
+#include "tests/game/world/WorldServicesFixture.h"
 
 class WeaponFixture : public PersonFixture {
 protected:
@@ -63,18 +58,7 @@ protected:
         eye->SetTag("MainCamera");
         eye->transform().SetPosition({0, 0, -10});
         eye->AddComponent<Camera>()->SetOrthographicSize(5);
-        GameObject* resolver = GameObject::Create("resolver");
-        DataSO data;
-        data.poolAssets.values = {"pool/PopupText", "pool/PopupImage", "pool/Loot", "bullets/TestBullet"};
-        GameObject::Create("Database")->AddComponent<Database>()->SetGameData(data);
-        ToolBox tools;
-        tools.Add(std::make_unique<FabricDataTool>(catalogue.Items(), catalogue.Persons(), &sprites, &catalogue.templates));
-        tools.Add(std::make_unique<GoFabric>(catalogue.templates));
-        tools.Add(std::make_unique<ModelTool>());
-        tools.Add(std::make_unique<DatabaseTool>());
-        tools.Add(std::make_unique<Pool>(resolver->transform(), catalogue.templates));
-        tools.Add(std::make_unique<PersonCulling>());
-        tools.Awake();
+        AwakeWorldServices(catalogue, sprites, {"pool/PopupText", "pool/PopupImage", "pool/Loot", "bullets/TestBullet"}, true);
         fabric = GoFabric::Instance();
         culling = PersonCulling::Instance();
         culling->UpdateCulling();
@@ -122,16 +106,6 @@ protected:
         std::shared_ptr<Item> item = Give(person, data);
         item->SetEquipped(true);
         return item;
-    }
-
-    // Frames until `done` holds (at most `limit`); the number stepped.
-    int StepUntil(const std::function<bool()>& done, int limit = 600) {
-        int frames = 0;
-        while (!done() && frames < limit) {
-            Step();
-            ++frames;
-        }
-        return frames;
     }
 
     CatalogueFixture catalogue;
