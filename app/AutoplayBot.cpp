@@ -43,16 +43,11 @@ constexpr float DragPixels = 40.f;        // any drag is a full-speed direction;
 
 std::string ObjectKey(const char* kind, const Object& object) { return fmt::format("{} {}:{}", kind, object.Id().index, object.Id().generation); }
 
-bool HasType(const PersonData& data, std::initializer_list<PersonType> types) {
-    return std::any_of(data.type.begin(), data.type.end(),
-                       [&](PersonType t) { return std::find(types.begin(), types.end(), t) != types.end(); });
-}
-
 // How much costlier than it is a target seems: the bot is out to fight, so monsters count at half;
 // bosses hit hard, so it takes them on only when nothing else is near.
 float DistanceWeight(const PersonData& data) {
-    if (HasType(data, {PersonType::miniboss, PersonType::epicboss})) return 4.f;
-    if (HasType(data, {PersonType::monster})) return 0.5f;
+    if (Ext::ContainsOneOrMore(data.type, {PersonType::miniboss, PersonType::epicboss})) return 4.f;
+    if (Ext::ContainsOneOrMore(data.type, {PersonType::monster})) return 0.5f;
     return 1.f;
 }
 
@@ -209,6 +204,10 @@ std::optional<AutoplayBot::Goal> AutoplayBot::ChooseTarget(Person& hero) const {
     const Vector2 position = Ext::Vector2D(hero.transform().Position());
     std::vector<Person*> around;
     culling->GetPersonsInArea(position, TargetReach, around);
+    // Near and quickly beaten first: the seconds of walking plus the seconds of hitting.
+    const float hitsPerSecond = std::max(0.1f, hero.statusList.SumType(VexCore::StatusType::atk_spd));
+    const float damage = std::max(1.f, hero.statusList.SumType(VexCore::StatusType::dmg));
+    const float walkSpeed = std::max(0.5f, hero.statusList.SumType(VexCore::StatusType::spd));
     std::optional<Goal> best;
     float bestScore = 0;
     for (Person* p : around) {
@@ -218,10 +217,6 @@ std::optional<AutoplayBot::Goal> AutoplayBot::ChooseTarget(Person& hero) const {
         const Vector2 at = Ext::Vector2D(p->transform().Position());
         const float distance = Vector2::Distance(position, at);
         if (distance > TargetReach) continue;
-        // Near and quickly beaten first: the seconds of walking plus the seconds of hitting.
-        const float hitsPerSecond = std::max(0.1f, hero.statusList.SumType(VexCore::StatusType::atk_spd));
-        const float damage = std::max(1.f, hero.statusList.SumType(VexCore::StatusType::dmg));
-        const float walkSpeed = std::max(0.5f, hero.statusList.SumType(VexCore::StatusType::spd));
         float score = distance / walkSpeed + p->statusList.CurrentHp() / (damage * hitsPerSecond);
         if (p->Data()) score *= DistanceWeight(*p->Data());
         if (!best || score < bestScore) {

@@ -21,6 +21,7 @@
 #include "engine/core/Transform.h"
 #include "game/entities/Person.h"
 #include "game/entities/PersonData.h"
+#include "game/frame/Ext.h"
 #include "game/frame/ToolBox.h"
 #include "game/frame/ToolsResolver.h"
 #include "game/world/GoFabric.h"
@@ -55,10 +56,6 @@ Census CountActors() {
     return census;
 }
 
-bool HasType(const PersonData& data, PersonType type) {
-    return std::find(data.type.begin(), data.type.end(), type) != data.type.end();
-}
-
 enum class Crowd { None, FarZone, AroundTheHero };
 
 // The spawn areas of plain monsters (no bosses): a crowd goes into one of them, each extra monster
@@ -74,8 +71,8 @@ SpawnArea* CrowdArea(Crowd where) {
     for (SpawnArea* area : Scene::Active().FindObjectsOfType<SpawnArea>()) {
         bool monsters = !area->Spawners().empty();
         for (const SpawnPerson& s : area->Spawners())
-            if (!s.id || !HasType(*s.id, PersonType::monster) || HasType(*s.id, PersonType::miniboss) ||
-                HasType(*s.id, PersonType::epicboss))
+            if (!s.id || !Ext::ContainsOneOrMore(s.id->type, {PersonType::monster}) ||
+                Ext::ContainsOneOrMore(s.id->type, {PersonType::miniboss, PersonType::epicboss}))
                 monsters = false;
         if (!monsters) continue;
         const float distance = Vector3::Distance(area->transform().Position(), camp);

@@ -31,9 +31,7 @@ bool Ext::AnotherTeam(const StatusList& statusList, const VexCore::Person& foe) 
 
 bool Ext::IsHero(const VexCore::Person& person) { return person.Data() && IsHero(*person.Data()); }
 
-bool Ext::IsHero(const PersonData& data) {
-    return std::find(data.type.begin(), data.type.end(), PersonType::hero) != data.type.end();
-}
+bool Ext::IsHero(const PersonData& data) { return ContainsOneOrMore(data.type, {PersonType::hero}); }
 
 std::string Ext::GetMainType(const std::vector<PersonType>& types) {
     static constexpr std::array kPriority{PersonType::miniboss, PersonType::epicboss, PersonType::tree,

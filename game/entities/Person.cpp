@@ -44,7 +44,7 @@ int SpeedParameter() {
 
 bool IsWeapon(const Item& item) {
     const ItemData* data = item.Data();
-    return data && std::find(data->type.begin(), data->type.end(), ItemType::weapon) != data->type.end();
+    return data && Ext::ContainsOneOrMore(data->type, {ItemType::weapon});
 }
 
 }  // namespace

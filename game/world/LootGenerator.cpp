@@ -1,6 +1,5 @@
 #include "game/world/LootGenerator.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -13,9 +12,7 @@
 
 namespace {
 
-bool IsMaterial(const ItemData& data) {
-    return std::find(data.type.begin(), data.type.end(), ItemType::material) != data.type.end();
-}
+bool IsMaterial(const ItemData& data) { return Ext::ContainsOneOrMore(data.type, {ItemType::material}); }
 
 }  // namespace
 

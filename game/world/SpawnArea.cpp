@@ -18,10 +18,6 @@
 
 namespace {
 
-bool HasType(const PersonData* data, PersonType type) {
-    return data && std::find(data->type.begin(), data->type.end(), type) != data->type.end();
-}
-
 const PersonData* FindDefinition(const std::string& name) {
     FabricDataTool* catalogue = FabricDataTool::TryInstance();
     if (!catalogue) throw FieldError("field \"spawners\": no catalogue is loaded to find \"" + name + "\"");
@@ -127,7 +123,7 @@ SpawnCell* SpawnArea::RandomFreeCell() {
 
 GameObject* SpawnArea::CreateSpawned(const PersonData* data) {
     GoFabric* fabric = GoFabric::Instance();
-    if (HasType(data, PersonType::healer)) {
+    if (data && Ext::ContainsOneOrMore(data->type, {PersonType::healer})) {
         Component* actor = fabric->CreateActor<Component>(data, &transform());
         return actor ? &actor->gameObject() : nullptr;
     }
@@ -151,5 +147,5 @@ void SpawnArea::SpawnOne(SpawnPerson& spawner) {
 }
 
 void SpawnArea::ChangeWalkableIfDig(const PersonData* data, SpawnCell& cell) {
-    if (HasType(data, PersonType::dig)) cell.SetUsed(!cell.Used());
+    if (data && Ext::ContainsOneOrMore(data->type, {PersonType::dig})) cell.SetUsed(!cell.Used());
 }
