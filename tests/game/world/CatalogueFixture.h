@@ -20,6 +20,17 @@
 #include "game/world/WorldComponents.h"
 #include "tests/support/TempFolder.h"
 
+// The two pop-up templates of the pool: a floating text, and a text beside an image.
+inline void AddPopUpTemplates(TemplateLibrary& templates) {
+    templates.Add("pool/PopupText", nlohmann::json::parse(R"({"name": "PopupText",
+        "components": [{"type": "PoolAsset", "count": 1}],
+        "children": [{"name": "text", "components": [{"type": "TextRenderer", "fontSize": 14}]}]})"));
+    templates.Add("pool/PopupImage", nlohmann::json::parse(R"({"name": "PopupImage",
+        "components": [{"type": "PoolAsset", "count": 1}],
+        "children": [{"name": "text", "components": [{"type": "TextRenderer"}]},
+                     {"name": "image", "components": [{"type": "SpriteRenderer"}]}]})"));
+}
+
 class CatalogueFixture {
 public:
     CatalogueFixture() {
@@ -45,13 +56,7 @@ public:
             templates.Add(std::string("actors/") + name,
                           nlohmann::json::parse(std::string(R"({"name": ")") + name + R"(", "components": [{"type": "Person"}],
                               "children": [{"name": "view", "components": [{"type": "SpriteRenderer"}]}, {"name": "hand"}]})"));
-        templates.Add("pool/PopupText", nlohmann::json::parse(R"({"name": "PopupText",
-            "components": [{"type": "PoolAsset", "count": 1}],
-            "children": [{"name": "text", "components": [{"type": "TextRenderer", "fontSize": 14}]}]})"));
-        templates.Add("pool/PopupImage", nlohmann::json::parse(R"({"name": "PopupImage",
-            "components": [{"type": "PoolAsset", "count": 1}],
-            "children": [{"name": "text", "components": [{"type": "TextRenderer"}]},
-                         {"name": "image", "components": [{"type": "SpriteRenderer"}]}]})"));
+        AddPopUpTemplates(templates);
     }
     ~CatalogueFixture() { ConstantsFiller::ClearConstants(); }
     CatalogueFixture(const CatalogueFixture&) = delete;

@@ -33,6 +33,7 @@
 #include "game/world/Pool.h"
 #include "game/world/WorldComponents.h"
 #include "tests/game/entities/PersonFixture.h"
+#include "tests/game/world/CatalogueFixture.h"
 #include "tests/support/TempFolder.h"
 
 class PooledWorldFixture : public PersonFixture {
@@ -129,13 +130,7 @@ private:
     }
 
     void AddTemplates() {
-        templates.Add("pool/PopupText", nlohmann::json::parse(R"({"name": "PopupText",
-            "components": [{"type": "PoolAsset", "count": 1}],
-            "children": [{"name": "text", "components": [{"type": "TextRenderer", "fontSize": 14}]}]})"));
-        templates.Add("pool/PopupImage", nlohmann::json::parse(R"({"name": "PopupImage",
-            "components": [{"type": "PoolAsset", "count": 1}],
-            "children": [{"name": "text", "components": [{"type": "TextRenderer"}]},
-                         {"name": "image", "components": [{"type": "SpriteRenderer"}]}]})"));
+        AddPopUpTemplates(templates);
         templates.Add("pool/Loot", nlohmann::json::parse(R"({"name": "Loot", "components": [
             {"type": "PoolAsset", "id": "Loot", "count": 2}, {"type": "SpriteRenderer"},
             {"type": "Rigidbody2D", "bodyType": "Kinematic"}, {"type": "CircleCollider2D", "radius": 0.3, "isTrigger": true},
