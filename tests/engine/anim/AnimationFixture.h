@@ -67,7 +67,7 @@ protected:
 
         // The game's generic actor graph (whose clips are the hero's) and the test controllers.
         std::filesystem::copy_file(Resources::DataFolder() / "animations" / "actor.json", controllers / "actor.json");
-        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(__FILE__).parent_path() / "fixtures"))
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(HEROBASE_TESTS_DIR) / "engine" / "anim" / "fixtures"))
             std::filesystem::copy_file(entry.path(), controllers / entry.path().filename().string());
 
         system = std::make_unique<AnimationSystem>(controllers.Path(), sprites);

@@ -19,7 +19,7 @@
 inline void PrintTo(const TiledMap& map, std::ostream* os) { *os << map.Serialize(); }
 
 namespace {
-const std::filesystem::path Fixtures = std::filesystem::path(__FILE__).parent_path() / "fixtures" / "tiled";
+const std::filesystem::path Fixtures = std::filesystem::path(HEROBASE_TESTS_DIR) / "engine" / "render" / "fixtures" / "tiled";
 
 // Each pixel tells where it came from: red and green are its x and y within the tile, blue the tile.
 std::uint32_t TerrainPixel(int x, int y) {

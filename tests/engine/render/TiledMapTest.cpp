@@ -17,7 +17,7 @@ using nlohmann::json;
 inline void PrintTo(const TiledMap& map, std::ostream* os) { *os << map.Serialize(); }
 
 namespace {
-const std::filesystem::path Fixtures = std::filesystem::path(__FILE__).parent_path() / "fixtures" / "tiled";
+const std::filesystem::path Fixtures = std::filesystem::path(HEROBASE_TESTS_DIR) / "engine" / "render" / "fixtures" / "tiled";
 
 TiledMap Village() { return TiledMap::Load(Fixtures / "village.tmj"); }
 

@@ -11,7 +11,7 @@
 #include <string>
 
 inline std::string FormatterFile(const std::string& name) {
-    const std::filesystem::path path = std::filesystem::path(__FILE__).parent_path() / "fixtures" / name;
+    const std::filesystem::path path = std::filesystem::path(HEROBASE_TESTS_DIR) / "game" / "persistence" / "fixtures" / name;
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("missing fixture " + path.string());
     std::ostringstream bytes;
