@@ -1,6 +1,7 @@
 #include "engine/render/DrawOrder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/Transform.h"
@@ -11,21 +12,22 @@
 namespace {
 enum Kind : std::uint64_t { TileKind = 0, SpriteKind = 1 };
 
-// Layer, order and kind in one number that sorts as the three do one after the other.
-std::uint64_t Band(int layer, int order, Kind kind) {
-    const auto biasedOrder = static_cast<std::uint64_t>(static_cast<std::uint32_t>(order) ^ 0x80000000u);
-    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(layer)) << 33 | biasedOrder << 1 | kind;
+// Bits 57..63 the layer, 41..56 the order, 40 the kind, 0..31 the depth (minus the foot's
+// height, so that higher feet come first), as an unsigned number that sorts as the float does.
+std::uint64_t Key(int layer, int order, Kind kind, float footY) {
+    const auto layerBits = static_cast<std::uint64_t>(std::clamp(layer, 0, 127));
+    const auto orderBits = static_cast<std::uint64_t>(std::clamp(order, -32768, 32767) + 32768);
+    // A position that is not a number would break the sort's ordering; it sorts as height 0.
+    const float depth = std::isnan(footY) ? 0.f : -footY + 0.f;  // + 0 makes -0 into 0
+    std::uint32_t bits = std::bit_cast<std::uint32_t>(depth);
+    bits = bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+    return layerBits << 57 | orderBits << 41 | static_cast<std::uint64_t>(kind) << 40 | bits;
 }
 
-// A position that is not a number would break the sort's ordering; it sorts as height 0.
-float Depth(float footY) { return std::isnan(footY) ? 0.f : -footY; }
-
 bool Before(const DrawOrder::Entry& a, const DrawOrder::Entry& b) {
-    if (a.band != b.band) return a.band < b.band;
-    if (a.depth != b.depth) return a.depth < b.depth;
+    if (a.key != b.key) return a.key < b.key;
     if (a.sequence != b.sequence) return a.sequence < b.sequence;
-    if (a.innerBand != b.innerBand) return a.innerBand < b.innerBand;
-    if (a.innerDepth != b.innerDepth) return a.innerDepth < b.innerDepth;
+    if (a.innerKey != b.innerKey) return a.innerKey < b.innerKey;
     return a.innerSequence < b.innerSequence;
 }
 
@@ -35,17 +37,16 @@ std::uint64_t nextSequence = 1;
 std::uint64_t DrawOrder::NextSequence() { return nextSequence++; }
 
 void DrawOrder::AddTilemap(int layer, int order, std::uint64_t sequence, std::uint32_t item) {
-    const std::uint64_t band = Band(layer, order, TileKind);
-    _entries.push_back({band, sequence, band, sequence, 0.f, 0.f, item});
+    const std::uint64_t key = Key(layer, order, TileKind, 0);
+    _entries.push_back({key, sequence, key, sequence, item});
 }
 
 void DrawOrder::AddSprite(const SpriteRenderer& renderer, float footY, const Graphics& layers, std::uint32_t item) {
-    const std::uint64_t band = Band(layers.SortingLayerIndex(renderer.SortingLayerName()), renderer.SortingOrder(), SpriteKind);
-    const float depth = Depth(footY);
-    Entry entry{band, renderer.Sequence(), band, renderer.Sequence(), depth, depth, item};
+    const std::uint64_t key = Key(layers.SortingLayerIndex(renderer.SortingLayerName()), renderer.SortingOrder(), SpriteKind, footY);
+    Entry entry{key, renderer.Sequence(), key, renderer.Sequence(), item};
     if (const SortingGroup* group = SortingGroup::Of(renderer)) {
-        entry.band = Band(layers.SortingLayerIndex(group->SortingLayerName()), group->SortingOrder(), SpriteKind);
-        entry.depth = Depth(group->transform().Position().y);
+        entry.key = Key(layers.SortingLayerIndex(group->SortingLayerName()), group->SortingOrder(), SpriteKind,
+                        group->transform().Position().y);
         entry.sequence = group->Sequence();
     }
     _entries.push_back(entry);

@@ -5,7 +5,8 @@
 // foot and creation; among the group's own sprites the same rules apply to the sprites' own
 // values, so an actor's weapon stays with its actor in front of or behind a tree.
 //
-// Graphics fills it each frame with the pieces that passed culling; the buffer is reused, so a
+// Orders sort as 16-bit numbers (beyond them as the nearest end) and layers as 7-bit indices, so
+// that the whole key fits one number. Graphics fills it each frame with the pieces that passed culling; the buffer is reused, so a
 // frame allocates nothing once it has seen its largest count.
 
 #include <cstdint>
@@ -18,12 +19,10 @@ class DrawOrder {
 public:
     // One drawn piece; `item` is the caller's index of it.
     struct Entry {
-        std::uint64_t band;  // layer, order and kind
+        std::uint64_t key;  // layer, order, kind and depth packed so that one comparison sorts them
         std::uint64_t sequence;
-        std::uint64_t innerBand;  // inside a group: the sprite's own values; else the same as above
+        std::uint64_t innerKey;  // inside a group: the sprite's own values; else the same as above
         std::uint64_t innerSequence;
-        float depth;  // minus the foot's height: nearer pieces have larger values
-        float innerDepth;
         std::uint32_t item;
     };
 

@@ -111,7 +111,7 @@ TEST(DrawOrderTest, ANanFootSortsAsGroundLevelInsteadOfBreakingTheOrder) {
     for (std::size_t i = 1; i < order.Entries().size(); ++i) {
         const DrawOrder::Entry& a = order.Entries()[i - 1];
         const DrawOrder::Entry& b = order.Entries()[i];
-        EXPECT_TRUE(a.depth < b.depth || (a.depth == b.depth && a.sequence < b.sequence)) << "at " << i;
+        EXPECT_TRUE(a.key < b.key || (a.key == b.key && a.sequence < b.sequence)) << "at " << i;
     }
 }
 
