@@ -42,6 +42,11 @@ void CameraFollow::Start() {
 void CameraFollow::LateUpdate() {
     ApplyLens();
     if (!_follow) return;
+    if (_snapPending) {
+        _snapPending = false;
+        Snap();
+        return;
+    }
     const Vector3 target = _follow->Position();
     const Vector3 own = transform().Position();
     const Vector2 goal{target.x + _offset.x, target.y + _offset.y};

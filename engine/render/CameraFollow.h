@@ -22,6 +22,9 @@ public:
     void SetOrthographicSize(float size);
     // Jumps to the target at once (after a teleport or a scene load).
     void Snap();
+    // Jumps to the target at the next LateUpdate instead of easing towards it, wherever this
+    // frame's updates leave it: a new target is met at once, not swept to from far away.
+    void SnapOnNextLateUpdate() { _snapPending = true; }
 
     // Template fields: "follow" (path of the target in the template), "damping", "offset",
     // "orthographicSize".
@@ -36,4 +39,5 @@ private:
     float _damping = 0.25f;
     Vector2 _offset;
     float _orthographicSize = 5.f;
+    bool _snapPending = false;
 };

@@ -145,8 +145,12 @@ void Graphics::DrawWorld(RenderBackend& backend) {
                                 {static_cast<float>(output.x) / 2, static_cast<float>(output.y) / 2}};
 
     _drawList.clear();
-    for (TilemapRenderer* tiles : _tilemaps)
-        _drawList.push_back({SortingLayerIndex(tiles->SortingLayerName()), tiles->SortingOrder(), 0, tiles->_sequence, tiles, {}});
+    _drawOrder.Clear();
+    for (TilemapRenderer* tiles : _tilemaps) {
+        _drawOrder.AddTilemap(SortingLayerIndex(tiles->SortingLayerName()), tiles->SortingOrder(), tiles->_sequence,
+                              static_cast<std::uint32_t>(_drawList.size()));
+        _drawList.push_back({0, tiles, {}});
+    }
     for (SpriteRenderer* sprite : _sprites) {
         if (!sprite->GetSprite() || !sprite->GetSprite()->texture) continue;
         const SpriteRenderer::Placement placement = sprite->WorldPlacement();
@@ -156,16 +160,13 @@ void Graphics::DrawWorld(RenderBackend& backend) {
             ++_stats.spritesCulled;
             continue;
         }
-        _drawList.push_back({SortingLayerIndex(sprite->SortingLayerName()), sprite->SortingOrder(), 1, sprite->_sequence, sprite, placement});
+        _drawOrder.AddSprite(*sprite, placement.pivot.y, *this, static_cast<std::uint32_t>(_drawList.size()));
+        _drawList.push_back({1, sprite, placement});
     }
-    std::sort(_drawList.begin(), _drawList.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.order != b.order) return a.order < b.order;
-        if (a.kind != b.kind) return a.kind < b.kind;
-        return a.sequence < b.sequence;
-    });
+    _drawOrder.Sort();
 
-    for (const DrawItem& item : _drawList) {
+    for (const DrawOrder::Entry& entry : _drawOrder.Entries()) {
+        const DrawItem& item = _drawList[entry.item];
         if (item.kind == 0) {
             auto* tiles = static_cast<TilemapRenderer*>(item.renderer);
             _chunkViews.clear();

@@ -1,6 +1,6 @@
 #pragma once
 // The drawing of one frame: the world through the main camera (tile maps and sprites sorted by
-// layer and order, only what the camera sees), then the screen-space overlays (the user
+// layer, order and depth as DrawOrder says, only what the camera sees), then the screen-space overlays (the user
 // interface, debug outlines) in the order they subscribed. The engine owns one Graphics and
 // calls DrawFrame from its draw phase.
 
@@ -13,6 +13,7 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Math.h"
+#include "engine/render/DrawOrder.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TilemapRenderer.h"
@@ -77,13 +78,9 @@ public:
     Color background{0.11f, 0.14f, 0.19f, 1.f};
 
 private:
-    // One renderer that passed culling, with what sorts it: layer, order, tiles before sprites
-    // of the same layer and order, then creation order.
+    // One renderer that passed culling; _drawOrder says when it is drawn.
     struct DrawItem {
-        int layer;
-        int order;
         int kind;  // 0 tile map, 1 sprite
-        std::uint64_t sequence;
         void* renderer;
         SpriteRenderer::Placement placement;  // sprites: where it lands, worked out once
     };
@@ -97,6 +94,7 @@ private:
     std::vector<TilemapRenderer*> _tilemaps;
     // Reused every frame so that drawing does not allocate.
     std::vector<DrawItem> _drawList;
+    DrawOrder _drawOrder;
     std::vector<TilemapRenderer::ChunkView> _chunkViews;
     Stats _stats;
     static inline Graphics* _current = nullptr;

@@ -4,14 +4,11 @@
 
 #include "engine/core/JsonFields.h"
 #include "engine/core/Transform.h"
+#include "engine/render/DrawOrder.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteLibrary.h"
 
-namespace {
-std::uint64_t nextSequence = 1;
-}  // namespace
-
-SpriteRenderer::SpriteRenderer() : _sequence(nextSequence++) {}
+SpriteRenderer::SpriteRenderer() : _sequence(DrawOrder::NextSequence()) {}
 
 SpriteRenderer::~SpriteRenderer() {
     if (_graphics) _graphics->Remove(*this);
@@ -42,6 +39,7 @@ SpriteRenderer::Placement SpriteRenderer::WorldPlacement() const {
     const bool turned = t.Turned();
 
     Placement p;
+    p.pivot = position;
     const Vector2 size = LocalSize();
     Vector3 local{};
     if (_sprite) {

@@ -1,7 +1,8 @@
 #pragma once
 // Draws a sprite at its object's transform. Drawing order: sorting layer (SortingLayers order),
-// then sorting order, then creation order. Only enabled renderers of active objects whose bounds
-// meet the camera's view are drawn.
+// then sorting order, then the foot's height on the screen (lower is nearer and drawn later),
+// then creation order; see DrawOrder and SortingGroup. Only enabled renderers of active objects
+// whose bounds meet the camera's view are drawn.
 //
 // The picture sits with the sprite's pivot on the object's position; the transform's scale,
 // rotation about z and 180-degree turn (a mirror of x) apply to it, and flipX / flipY mirror it
@@ -37,6 +38,8 @@ public:
     void SetSortingLayerName(std::string layer);
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
+    // Creation number: the last tie break of the drawing order.
+    std::uint64_t Sequence() const { return _sequence; }
 
     // The hit flash: tints towards the blink colour by the strength (0..1).
     Color BlinkColor() const { return _blinkColor; }
@@ -59,6 +62,7 @@ public:
     // Where the picture lands in the world: its centre, size in world units, angle (degrees,
     // counter-clockwise) and the mirrors to apply before rotating.
     struct Placement {
+        Vector3 pivot;  // the object's position: the sprite's foot, which sorts it
         Vector3 center;
         Vector2 size;
         float angle = 0;

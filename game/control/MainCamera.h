@@ -12,7 +12,8 @@ class MainCamera : public Singleton<MainCamera> {
 public:
     // The follow rig, or nullptr when the camera has none.
     CameraFollow* VirtualCamera() const;
-    // The rig follows `target` from now on and is switched on.
+    // The rig follows `target` from now on and is switched on; a target it did not follow
+    // before is jumped to on this frame's LateUpdate.
     void SetFollow(Transform* target);
 
     void Awake() override;

@@ -1,5 +1,7 @@
 #include "tools/art/TileArt.h"
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
 #include "tools/art/ArtSeed.h"
 
@@ -9,15 +11,36 @@ constexpr int S = TileArt::TileSize;
 // Tiles repeat side by side, so details that cross an edge come back on the other side.
 void SetWrapped(PixelCanvas& c, int x, int y, Rgba color) { c.Set((x % S + S) % S, (y % S + S) % S, color); }
 
+// How far a ground detail reaches from the pixel it is drawn at: left, right, down, up.
+struct Reach {
+    int left, right, up, down;
+};
+Reach DetailReach(GroundDetail detail, int feature) {
+    switch (detail) {
+    case GroundDetail::Tufts: return {0, 2, 1, 1};
+    case GroundDetail::Flowers: return feature % 2 == 1 ? Reach{0, 6, 1, 5} : Reach{0, 2, 1, 1};
+    case GroundDetail::Reeds: return {0, 5, 2, 2};
+    case GroundDetail::Leaves: return {0, 1, 0, 1};
+    case GroundDetail::Snow: return {0, 4, 2, 0};
+    case GroundDetail::Cracks: return {0, 3, 0, 3};
+    case GroundDetail::Circuit: return {0, 4, 0, 0};
+    }
+    return {};
+}
+
+// Every variant of a zone's ground has the same number of light and dark pixels, so that the
+// field's shade does not change from cell to cell, and its details stay inside the cell, so
+// that any variant meets any other without a cut-off tuft at the seam.
 PixelCanvas Ground(const ZoneStyle& st, int variant) {
     PixelCanvas c(S, S);
     RandomSource rng(ArtSeed::Of(st.sheet + "/ground", static_cast<std::uint64_t>(variant)));
     c.FillRect(0, 0, S, S, st.ground);
-    // Soft mottling: a few darker and lighter pixels so a large field does not look flat.
-    for (int i = 0; i < 18; ++i) SetWrapped(c, rng.Range(0, S), rng.Range(0, S), rng.Value() < 0.5f ? st.groundDark : st.groundLight);
-    const int features = variant == 0 ? 3 : 4 + variant;
+    // Soft mottling: single darker and lighter pixels so a large field does not look flat.
+    for (int i = 0; i < 18; ++i) SetWrapped(c, rng.Range(0, S), rng.Range(0, S), i % 2 == 0 ? st.groundDark : st.groundLight);
+    constexpr int features = 4;
     for (int i = 0; i < features; ++i) {
-        const int x = rng.Range(0, S), y = rng.Range(0, S);
+        const Reach reach = DetailReach(st.detail, i);
+        const int x = rng.Range(reach.left, S - reach.right), y = rng.Range(reach.up, S - reach.down);
         switch (st.detail) {
         case GroundDetail::Tufts:
         case GroundDetail::Flowers:
@@ -173,6 +196,64 @@ PixelCanvas EndGround(const ZoneStyle& st, bool roundLeft, bool roundRight) {
     return c;
 }
 
+// Whole-number square root, for distances that must come out the same on every machine.
+int IntSqrt(int v) {
+    int r = 0;
+    while ((r + 1) * (r + 1) <= v) ++r;
+    return r;
+}
+
+// A colour that fades out across a cell from the sides where it is whole (the strongest of the
+// slopes counts), or from one corner only: laid over the neighbours of a patch of that colour it
+// carries the patch's edge into them in a soft slope. `reach` is how many pixels the fade takes,
+// `strength` the alpha where it starts; a ragged front from the seeded source keeps the edge
+// from reading as a ruled line.
+PixelCanvas Fade(const ZoneStyle& st, Rgba colour, int sides, bool corner, int reach, int strength, std::uint64_t salt) {
+    PixelCanvas c(S, S);
+    RandomSource rng(ArtSeed::Of(st.sheet + "/fade", salt));
+    int ragged[S];
+    for (int& r : ragged) r = rng.Range(-1, 2);
+    auto slope = [&](int distance) { return distance >= reach ? 0 : strength * (reach - std::max(distance, 0)) / reach; };
+    for (int y = 0; y < S; ++y)
+        for (int x = 0; x < S; ++x) {
+            const int dx = sides & Left ? x : S - 1 - x, dy = sides & Top ? y : S - 1 - y;
+            int alpha = 0;
+            if (corner) {
+                alpha = slope(IntSqrt(dx * dx + dy * dy) + ragged[x]);
+            } else {
+                if (sides & (Left | Right)) alpha = std::max(alpha, slope(dx + ragged[y]));
+                if (sides & (Top | Bottom)) alpha = std::max(alpha, slope(dy + ragged[x]));
+            }
+            if (alpha > 0) c.Set(x, y, colour.WithAlpha(static_cast<std::uint8_t>(alpha)));
+        }
+    return c;
+}
+
+// Shallow water along the shore, over a water cell whose land lies on `sides`: a line of foam
+// where the water meets the land and lighter water fading out from it. The land above a cell
+// hangs its face over the cell's upper part, so there the foam lies at the face's foot.
+PixelCanvas Shallows(const ZoneStyle& st, int sides) {
+    constexpr int faceFoot = 11;
+    PixelCanvas c(S, S);
+    if (sides == Top) {
+        for (int y = faceFoot; y < S; ++y)
+            for (int x = 0; x < S; ++x) {
+                const int alpha = 200 - (y - faceFoot) * 40;
+                c.Set(x, y, (y == faceFoot ? st.waterLight : st.waterLight.Mixed(st.water, 0.5f)).WithAlpha(static_cast<std::uint8_t>(alpha)));
+            }
+        return c;
+    }
+    c = Fade(st, st.waterLight.Mixed(st.water, 0.45f), sides, false, 7, 190, static_cast<std::uint64_t>(sides) + 16);
+    // Foam right at the land: every other pixel, so that it breaks like small waves.
+    for (int k = 0; k < S; ++k) {
+        if ((k + sides) % 3 == 0) continue;
+        const int x = sides == Left ? 0 : sides == Right ? S - 1 : k;
+        const int y = sides == Bottom ? S - 1 : sides == Top ? 0 : k;
+        c.Set(x, y, st.waterLight.WithAlpha(220));
+    }
+    return c;
+}
+
 PixelCanvas Wall(const ZoneStyle& st) {
     PixelCanvas c(S, S);
     c.FillRect(0, 0, S, S, st.wall);
@@ -189,8 +270,9 @@ PixelCanvas Path(const ZoneStyle& st) {
     PixelCanvas c(S, S);
     c.FillRect(0, 0, S, S, st.path);
     RandomSource rng(ArtSeed::Of(st.sheet + "/path"));
+    // Pebbles stay inside the cell, so that the path's cells meet without cut pebbles.
     for (int i = 0; i < 7; ++i) {
-        const int x = rng.Range(0, S), y = rng.Range(0, S);
+        const int x = rng.Range(0, S - 1), y = rng.Range(0, S - 1);
         SetWrapped(c, x, y, st.path.Scaled(1.15f));
         SetWrapped(c, x + 1, y, st.path.Scaled(0.8f));
         SetWrapped(c, x, y + 1, st.path.Scaled(0.8f));
@@ -253,7 +335,7 @@ const std::vector<ZoneStyle>& TileArt::Styles() {
          Hex(0x12122a), Hex(0x6a6a8a), Hex(0x50507a), Hex(0x707890)},
         {"tiles_base", GroundDetail::Flowers, Hex(0x64b446), Hex(0x88d458), Hex(0x489438), Hex(0xa0e070),
          Hex(0x4486dc), Hex(0xa4dafc), Hex(0x2e62b4), Hex(0x3474b4), Hex(0xa87850), Hex(0x704a30),
-         Hex(0x2a4622), Hex(0xd0b884), Hex(0x9a949a), Hex(0xa87446)},
+         Hex(0x2a4622), Hex(0xc8a870), Hex(0x9a949a), Hex(0xa87446)},
     };
     return styles;
 }
@@ -281,5 +363,25 @@ SheetWriter TileArt::BuildSheet(const ZoneStyle& st) {
     sheet.Add("wallTile", Wall(st), centre);
     sheet.Add("pathTile", Path(st), centre);
     sheet.Add("bridgeTile", Bridge(st), centre);
+    // Shore transitions over the water cells next to the land, named by the side the land is on.
+    sheet.Add("shallowLeftTile", Shallows(st, Left), centre);
+    sheet.Add("shallowRightTile", Shallows(st, Right), centre);
+    sheet.Add("shallowTopTile", Shallows(st, Top), centre);
+    sheet.Add("shallowBottomTile", Shallows(st, Bottom), centre);
+    // This zone's ground fading out over a neighbouring zone's cell: from one side, from two
+    // sides that meet (an inner corner) or from one corner alone (an outer corner).
+    const struct {
+        const char* name;
+        int sides;
+        bool corner;
+    } fades[] = {{"fadeLeftTile", Left, false}, {"fadeRightTile", Right, false}, {"fadeTopTile", Top, false},
+                 {"fadeBottomTile", Bottom, false}, {"fadeTopLeftTile", Top | Left, false},
+                 {"fadeTopRightTile", Top | Right, false}, {"fadeBottomLeftTile", Bottom | Left, false},
+                 {"fadeBottomRightTile", Bottom | Right, false}, {"fadeCornerTopLeftTile", Top | Left, true},
+                 {"fadeCornerTopRightTile", Top | Right, true}, {"fadeCornerBottomLeftTile", Bottom | Left, true},
+                 {"fadeCornerBottomRightTile", Bottom | Right, true}};
+    for (const auto& fade : fades)
+        sheet.Add(fade.name, Fade(st, st.ground, fade.sides, fade.corner, 10, 235, static_cast<std::uint64_t>(fade.sides) + (fade.corner ? 32u : 0u)),
+                  centre);
     return sheet;
 }

@@ -3,7 +3,11 @@
 // the picture doubles as a tileset image for the map editor. Each sheet holds the tiles the level
 // authoring tool asks of a zone style (named after its fields: "groundTile", "waterTile", ...,
 // "endSingleGroundTile"), then "ground/0".."ground/3" (texture variety for decoration layers),
-// "wallTile", "pathTile" and "bridgeTile".
+// "wallTile", "pathTile" and "bridgeTile", then the shore's shallow water over the water cells
+// next to land ("shallowLeftTile" ... "shallowBottomTile", by the side the land is on) and the
+// zone's ground fading out over a neighbouring zone's cells ("fadeLeftTile" ... from one side,
+// "fadeTopLeftTile" ... from two, "fadeCornerTopLeftTile" ... from a corner). The ground's
+// variants share one shade and keep their details inside the cell, so they tile in any mix.
 //
 // Adding a zone style: add a row to TileArt::Styles() with its sheet name, palette and ground
 // detail; a new kind of ground detail is a value of GroundDetail plus a case in the ground drawer.

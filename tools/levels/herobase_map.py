@@ -173,6 +173,10 @@ class World:
         x, y = cell
         return 0 <= x < WIDTH and 0 <= y < HEIGHT and cell not in self.zone
 
+    def IsLand(self, cell):
+        """Land that meets the water with a shore (a bridge passes over it)."""
+        return cell in self.zone and cell not in self.bridges
+
     def InCamp(self, cell):
         dx, dy = cell[0] + 0.5 - CAMP_CENTRE[0], cell[1] + 0.5 - CAMP_CENTRE[1]
         return dx * dx + dy * dy <= CAMP_RADIUS * CAMP_RADIUS
@@ -255,8 +259,34 @@ def ZoneSheet(world, cell):
     return "tiles_zone2" if world.zone.get(cell) == 2 else "tiles_zone1"
 
 
+def FlowerPatchEdge(world):
+    """The camp's flower patch fading out over the meadow cells around it: by cell, the fade
+    tile of the sides (or the corner) where the patch lies."""
+    def IsPatch(cell):
+        return world.InCamp(cell) and cell in world.floor and cell not in world.paths
+    fades = {}
+    for cell in sorted(world.floor):
+        if IsPatch(cell) or cell in world.paths or cell in world.bridges:
+            continue
+        x, y = cell
+        # Tile sides: "Top" is the cell above in the world (y up), as the sheet draws it.
+        left, right = IsPatch((x - 1, y)), IsPatch((x + 1, y))
+        top, bottom = IsPatch((x, y + 1)), IsPatch((x, y - 1))
+        vertical = "Top" if top else "Bottom" if bottom else ""
+        horizontal = "Left" if left else "Right" if right else ""
+        if vertical or horizontal:
+            fades[cell] = f"fade{vertical}{horizontal}Tile"
+            continue
+        for name, (dx, dy) in (("TopLeft", (-1, 1)), ("TopRight", (1, 1)),
+                               ("BottomLeft", (-1, -1)), ("BottomRight", (1, -1))):
+            if IsPatch((x + dx, y + dy)):
+                fades[cell] = f"fadeCorner{name}Tile"
+                break
+    return fades
+
+
 def Layers(world, tiles):
-    ground, water, cliffs, edges, sides, walls = ({} for _ in range(6))
+    ground, water, shallows, cliffs, patch, edges, sides, walls = ({} for _ in range(8))
     for cell in world.zone:
         sheet = ZoneSheet(world, cell)
         if cell in world.walls:
@@ -267,8 +297,9 @@ def Layers(world, tiles):
         elif cell in world.paths:
             ground[cell] = tiles(sheet, "pathTile")
         else:
+            # The variants share one shade: mixing them evenly only breaks up the repeat.
             v = world.variety[cell]
-            ground[cell] = tiles(sheet, "groundTile" if v < 0.8 else f"ground/{int((v - 0.8) * 20)}")
+            ground[cell] = tiles(sheet, "groundTile" if v < 0.2 else f"ground/{min(int((v - 0.2) * 5), 3)}")
         if cell in world.bridges:
             continue
         x, y = cell
@@ -289,6 +320,12 @@ def Layers(world, tiles):
                 water[cell] = tiles("tiles_zone2", "poundWater")
             else:
                 water[cell] = tiles("tiles_zone1", "waterTile")
+            # Shallow water along the shore; the land's face above, where there is one, first.
+            shore_sheet = "tiles_zone2" if cell in world.ponds else "tiles_zone1"
+            for side, (dx, dy) in (("Top", (0, 1)), ("Left", (-1, 0)), ("Right", (1, 0)), ("Bottom", (0, -1))):
+                if world.IsLand((x + dx, y + dy)):
+                    shallows[cell] = tiles(shore_sheet, f"shallow{side}Tile")
+                    break
             # The land's face hangs over the water below its lower edge.
             above = (x, y + 1)
             if above in world.zone and above not in world.bridges:
@@ -298,10 +335,14 @@ def Layers(world, tiles):
                 name = {(True, True): "endMiddleGroundTile", (False, True): "endLeftGroundTile",
                         (True, False): "endRightGroundTile", (False, False): "endSingleGroundTile"}[(left, right)]
                 cliffs[cell] = tiles(sheet, name)
+    for cell, name in FlowerPatchEdge(world).items():
+        patch[cell] = tiles("tiles_base", name)
     return [
         ("Water", water, [("collider", "bool", True)]),
+        ("Shallows", shallows, []),
         ("Cliffs", cliffs, []),
         ("Ground", ground, []),
+        ("Flower patch edge", patch, []),
         ("Shore edges", edges, []),
         ("Shore sides", sides, []),
         ("Walls", walls, [("collider", "bool", True), ("tag", "string", "wall")]),

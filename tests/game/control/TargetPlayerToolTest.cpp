@@ -115,6 +115,33 @@ TEST_F(TargetPlayerToolTest, TheCameraFollowsTheBornHeroAndTheHolderIsSwitchedOf
     EXPECT_EQ(rig->Follow(), &next->transform());
 }
 
+TEST_F(TargetPlayerToolTest, TheCameraStartsOnEachNewHeroInsteadOfSweepingToIt) {
+    StartTools();
+    // As in the game, the rig has started (at the scene's corner) before any hero exists.
+    rig->SetEnabled(true);
+    rig->SetDamping(0.2f);
+    Step();
+    Person* hero = Spawn(heroData, {30, 20, 0});
+    Step();  // the frame the hero is born in: its LateUpdate comes before that frame is drawn
+    EXPECT_FLOAT_EQ(rig->transform().Position().x, 30);
+    EXPECT_FLOAT_EQ(rig->transform().Position().y, 20);
+
+    // Walking, the hero is followed smoothly again.
+    hero->transform().SetPosition({32, 20, 0});
+    Step();
+    EXPECT_GT(rig->transform().Position().x, 30);
+    EXPECT_LT(rig->transform().Position().x, 31);
+
+    // Born again far away, after a death.
+    hero->Kill();
+    Step(3);
+    Person* next = Spawn(heroData, {-40, -10, 0});
+    Step();
+    EXPECT_EQ(rig->Follow(), &next->transform());
+    EXPECT_FLOAT_EQ(rig->transform().Position().x, -40);
+    EXPECT_FLOAT_EQ(rig->transform().Position().y, -10);
+}
+
 TEST_F(TargetPlayerToolTest, ADisabledServiceHearsNothing) {
     StartTools();
     tools.OnDisable();
