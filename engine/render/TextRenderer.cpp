@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/JsonFields.h"
-#include "engine/ui/Font.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/TextOutline.h"
 #include "engine/ui/UiFields.h"
 
 TextRenderer::TextRenderer() = default;
@@ -22,6 +22,19 @@ void TextRenderer::SetFontSize(int pixels) {
     pixels = std::max(1, pixels);
     if (pixels == _fontSize) return;
     _fontSize = pixels;
+    Rasterise();
+}
+
+void TextRenderer::SetFontStyle(FontStyle style) {
+    if (style == _fontStyle) return;
+    _fontStyle = style;
+    Rasterise();
+}
+
+void TextRenderer::SetOutline(int pixels) {
+    pixels = std::max(0, pixels);
+    if (pixels == _outline) return;
+    _outline = pixels;
     Rasterise();
 }
 
@@ -42,11 +55,12 @@ void TextRenderer::Rasterise() {
         SetSprite(nullptr);
         return;
     }
-    const Font& font = Font::Get(FontStyle::Normal, _fontSize);
+    const Font& font = Font::Get(_fontStyle, _fontSize);
     const TextLayout layout = TextLayout::Build(_text, false, font, 0, 1);
-    const int width = layout.width;
-    const int height = layout.Height();
-    if (width <= 0 || height <= 0) {
+    // The rim needs its margin on every side.
+    const int width = layout.width + 2 * _outline;
+    const int height = layout.Height() + 2 * _outline;
+    if (layout.width <= 0 || layout.Height() <= 0) {
         SetSprite(nullptr);
         return;
     }
@@ -54,11 +68,12 @@ void TextRenderer::Rasterise() {
     const float align = static_cast<float>(static_cast<int>(_alignment)) * 0.5f;
     for (std::size_t index = 0; index < layout.lines.size(); ++index) {
         const TextLayout::Line& line = layout.lines[index];
-        const int x = static_cast<int>(std::lround(static_cast<float>(width - line.width) * align));
-        const int y = static_cast<int>(index) * layout.lineHeight;
+        const int x = _outline + static_cast<int>(std::lround(static_cast<float>(layout.width - line.width) * align));
+        const int y = _outline + static_cast<int>(index) * layout.lineHeight;
         font.Render(std::string_view(layout.plain).substr(line.begin, line.end - line.begin), Color::White(), x, y,
                     pixels, width, height);
     }
+    TextOutline::Surround(pixels, width, height, _outline);
     if (_texture) _texture->SetPixels(width, height, std::move(pixels));
     else _texture = std::make_shared<Texture>("text", width, height, std::move(pixels));
 
@@ -76,6 +91,12 @@ void TextRenderer::ReadFields(const nlohmann::json& fields, TemplateReader&) {
     Fields::Read(fields, "text", _text);
     int fontSize = _fontSize;
     if (Fields::Read(fields, "fontSize", fontSize)) _fontSize = std::max(1, fontSize);
+    UiFields::ReadEnum(fields, "fontStyle", {"Normal", "Bold", "Italic", "BoldAndItalic"}, _fontStyle);
+    int outline = _outline;
+    if (Fields::Read(fields, "outline", outline)) {
+        if (outline < 0) throw FieldError("field \"outline\": must not be negative");
+        _outline = outline;
+    }
     Color color = GetColor();
     if (Fields::Read(fields, "color", color)) SetColor(color);
     std::string layer;

@@ -6,12 +6,15 @@
 // font size, the alignment or the pixels per unit change; it is then drawn as this renderer's
 // sprite, tinted by the renderer's colour, so colour and fade tweens cost nothing. Lines break at
 // "\n". The object's position is at the vertical middle of the block and, horizontally, at its
-// left edge, centre or right edge as the alignment says.
+// left edge, centre or right edge as the alignment says. An outline of a few font pixels draws
+// a black rim around the glyphs (baked into the same texture, so it stays black under the tint):
+// floating texts over a busy ground need it to be read.
 
 #include <memory>
 #include <string>
 
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Font.h"
 
 class TextRenderer final : public SpriteRenderer {
 public:
@@ -24,6 +27,11 @@ public:
     // Pixels of the rasterised font.
     int FontSize() const { return _fontSize; }
     void SetFontSize(int pixels);
+    FontStyle GetFontStyle() const { return _fontStyle; }
+    void SetFontStyle(FontStyle style);
+    // Font pixels of black rim around the glyphs; 0 for none.
+    int Outline() const { return _outline; }
+    void SetOutline(int pixels);
     Alignment GetAlignment() const { return _alignment; }
     void SetAlignment(Alignment alignment);
     // Font pixels per world unit: 32 makes a 32-pixel font one unit tall.
@@ -33,8 +41,9 @@ public:
     // The rasterised picture; nullptr while the text is empty.
     const Texture* RenderedTexture() const { return _texture.get(); }
 
-    // Template fields: "text", "fontSize", "color", "sortingLayer", "sortingOrder",
-    // "pixelsPerUnit", "alignment" ("Left", "Center", "Right").
+    // Template fields: "text", "fontSize", "fontStyle" ("Normal", "Bold", "Italic",
+    // "BoldAndItalic"), "outline", "color", "sortingLayer", "sortingOrder", "pixelsPerUnit",
+    // "alignment" ("Left", "Center", "Right").
     void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
 
 private:
@@ -42,6 +51,8 @@ private:
 
     std::string _text;
     int _fontSize = 32;
+    FontStyle _fontStyle = FontStyle::Normal;
+    int _outline = 0;
     Alignment _alignment = Alignment::Center;
     float _pixelsPerUnit = 32.f;
     std::shared_ptr<Texture> _texture;

@@ -1,6 +1,6 @@
 #pragma once
-// A weapon that strikes at close range; kinds that react to what their blade touches override
-// ProcessCollision.
+// A weapon that strikes at close range, swinging its picture onto each blow; kinds that react to
+// what their blade touches override ProcessCollision.
 
 #include "game/combat/Weapon.h"
 
@@ -9,4 +9,5 @@ class GameObject;
 class MeleeWeapon : public Weapon {
 public:
     virtual void ProcessCollision(GameObject& other) { (void)other; }
+    AttackPose::Motion AttackMotion() const override { return AttackPose::Motion::Swing; }
 };

@@ -1,10 +1,16 @@
 #include "game/combat/Weapon.h"
 
-#include "engine/core/GameObject.h"
+#include <algorithm>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/JsonFields.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
 #include "game/combat/AnimationEventHandler.h"
 #include "game/combat/AnimationEvent.h"
 #include "game/combat/ImprovedAnimator.h"
@@ -16,6 +22,22 @@
 
 using VexCore::Person;
 using VexCore::StatusType;
+
+namespace {
+
+// Where the blow lands in the animator's attack clip, 0 to 1; at its end without a keyed blow.
+float HitMoment(const ImprovedAnimator* animator) {
+    const AnimationClip* clip = animator ? animator->GetClip("attack") : nullptr;
+    if (!clip || clip->length <= 0) return 1;
+    for (const AnimationEventData& e : clip->events)
+        if (e.stringParameter.find(AnimationEvent::Attack) != std::string::npos) return e.time / clip->length;
+    return 1;
+}
+
+// The share of the death in which the picture tips over; it fades over the whole of it.
+constexpr float kTipShare = 0.6f;
+
+}  // namespace
 
 Weapon::Weapon() = default;
 
@@ -30,11 +52,17 @@ void Weapon::Awake() {
     if (!_animator) _animator = GetComponent<ImprovedAnimator>();
     _spriteRenderer = GetComponent<SpriteRenderer>();
     if (!_spriteRenderer) _spriteRenderer = GetComponentInChildren<SpriteRenderer>(true);
+    if (SpriteRenderer* renderer = _spriteRenderer.Get(); renderer && &renderer->gameObject() != &gameObject()) {
+        _view = &renderer->transform();
+        _viewRestPosition = renderer->transform().LocalPosition();
+        _viewRestAngle = renderer->transform().LocalAngle();
+    }
 }
 
 void Weapon::Start() {
     const ImprovedAnimator* animator = _animator.Get();
     attackAnimLen = animator ? animator->GetClipLength("attack") : 1.f;
+    _hitAt = HitMoment(animator);
     Subscribe();
 }
 
@@ -48,6 +76,39 @@ void Weapon::Update() {
         _rechargeTimer.Update();
     }
     EnableView(ViewEnabled);
+    ApplyAttackPose();
+}
+
+Transform* Weapon::View() const { return _view.Get(); }
+
+AttackPose Weapon::CurrentAttackPose() const {
+    const ImprovedAnimator* animator = _animator.Get();
+    if (_dropped || !animator || !animator->AttackPlaying()) return {};
+    const Animator* clips = animator->GetAnimator();
+    return AttackPose::At(AttackMotion(), std::min(clips->GetCurrentStateInfo(0).normalizedTime, 1.f), _hitAt);
+}
+
+void Weapon::ApplyAttackPose() {
+    Transform* view = _view.Get();
+    if (!view || _dropped) return;
+    // About the hand (the weapon's origin), then along the aim.
+    const AttackPose pose = CurrentAttackPose();
+    view->SetLocalPosition(Mathf::RotateAboutZ(_viewRestPosition, pose.angle) + Vector3{pose.shift, 0, 0});
+    view->SetLocalAngle(_viewRestAngle + pose.angle);
+}
+
+void Weapon::Drop(float groundY, float seconds) {
+    if (_dropped) return;
+    _dropped = true;
+    _allowRotating = false;
+    // A weapon drawn as part of its wielder's body (or not at all) falls with the body's own
+    // animation; without a tween manager (a bare test world) the picture stops where it is.
+    Transform* picture = _view.Get();
+    if (!picture || !TweenManager::Current()) return;
+    const float tip = seconds * kTipShare;
+    Tweens::MoveY(*picture, groundY, tip).SetEase(Ease::InQuad);
+    Tweens::Rotate(*picture, picture->LocalAngle() - 90, tip).SetEase(Ease::InQuad);
+    if (SpriteRenderer* renderer = _spriteRenderer.Get()) Tweens::Fade(*renderer, 0, seconds);
 }
 
 void Weapon::OnAnimationEvent(const std::string& eventName) {
@@ -123,6 +184,7 @@ ImprovedAnimator* Weapon::GetAnimator() const { return _animator.Get(); }
 void Weapon::SetAnimator(ImprovedAnimator* animator) {
     Unsubscribe();
     _animator = animator;
+    _hitAt = HitMoment(animator);
     if (IsActiveAndEnabled()) Subscribe();
 }
 

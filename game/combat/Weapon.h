@@ -4,6 +4,11 @@
 // that makes it last one attack period and starts the recharge; the clip's keyed "AttackEvent"
 // runs the kind's useLogic; the weapon stays in use until the recharge, the attack state and the
 // attack moment are all over.
+//
+// While the attack clip plays, the weapon's picture (its child that holds the sprite) moves by
+// the kind's AttackMotion: a blade swings about the hand onto the blow, a gun kicks back on the
+// shot; between attacks it is at rest where the template put it. When the wielder dies, the
+// picture tips over to the ground and fades with the body (Drop).
 
 #include <memory>
 #include <string>
@@ -12,12 +17,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/combat/AttackPose.h"
 #include "game/frame/Timer.h"
 
 class AnimationEventHandler;
 class ImprovedAnimator;
 class Item;
 class SpriteRenderer;
+class Transform;
 namespace VexCore {
 class Person;
 }
@@ -44,6 +51,8 @@ public:
     virtual void updateInUse() {}
     virtual void OnUnequip() {}
     virtual void OnEquip() {}
+    // How its picture moves through an attack; none for the plain weapon.
+    virtual AttackPose::Motion AttackMotion() const { return AttackPose::Motion::None; }
 
     void Attack();
     bool inUse() const;
@@ -63,6 +72,16 @@ public:
     bool AllowRotating() const { return _allowRotating; }
     void SetAllowRotating(bool allow) { _allowRotating = allow; }
 
+    // The picture's node when it is a child of the weapon (what the attack moves), else nullptr.
+    Transform* View() const;
+    // The pose of the picture now: from the attack clip while it plays, at rest otherwise.
+    AttackPose CurrentAttackPose() const;
+    // The wielder died: the weapon stops following the attacks and the aim, and its picture
+    // (when it is a child) tips over onto the ground at `groundY` (world) and fades out over
+    // `seconds`.
+    void Drop(float groundY, float seconds);
+    bool Dropped() const { return _dropped; }
+
     CallbackList<> OnUse;
     std::shared_ptr<Item> item;
     bool ViewEnabled = true;
@@ -81,9 +100,18 @@ protected:
     bool _allowRotating = true;
 
 private:
+    // Puts the picture at the current attack pose about the hand.
+    void ApplyAttackPose();
     // Listens to the relay of the current animator, never twice.
     void Subscribe();
     void Unsubscribe();
 
     Ref<AnimationEventHandler> _subscribedRelay;
+    Ref<Transform> _view;
+    // The picture's place and turn under the weapon at rest, as the template put it.
+    Vector3 _viewRestPosition{};
+    float _viewRestAngle = 0;
+    // Where the blow lands in the attack clip, 0 to 1.
+    float _hitAt = 1;
+    bool _dropped = false;
 };

@@ -28,6 +28,7 @@ bool Entity::Hit(Entity& attacker) {
     // The victim learns who tried, even when the hit is refused.
     killer = attacker.GetKiller();
     if (!attacker.CheckCanHitTo(this)) return false;
+    lastAttacker = &attacker;
     statusList.Hit(attacker.statusList.Dmg(), true);
     const float knockback = attacker.statusList.Knockback();
     // Immobile actors (speed 0: trees, stones, turrets) are never pushed.

@@ -48,6 +48,8 @@ public:
     CallbackList<Entity&> OnHit;
     bool immortal = false;
     Ref<Entity> creator;
+    // What landed the last hit that was not refused: the striking actor, or its shot.
+    Ref<Entity> lastAttacker;
     std::shared_ptr<Killer> killer = std::make_shared<Killer>();
     Tween knockTween;
     Tween dragTween;

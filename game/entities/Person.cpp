@@ -26,6 +26,7 @@
 #include "game/world/GoFabric.h"
 #include "game/world/LootGenerator.h"
 #include "game/world/PersonCulling.h"
+#include "game/world/PopUpColors.h"
 #include "game/world/SpawnArea.h"
 
 namespace VexCore {
@@ -351,15 +352,26 @@ void Person::OnDotStep(const StatusList::StatusPtr& status) {
     Blink(kBlinkSeconds);
     // The hit sound (hitSound, hit1 for none) is played by the sound service.
     EventManager::TriggerEvent(Events::OnDot{this, status});
+    // A modifier that names its source is that source's; a plain hit is the last attacker's.
+    const Entity* source = FindEntity(status->ObjectId());
     if (!immortal)
         if (GoFabric* fabric = GoFabric::TryInstance())
             fabric->PopUp(Ext::Vector2D(transform().Position()), std::to_string(static_cast<int>(status->value)),
-                          Color::White(), kDotPopUpSeconds);
-    if (const Entity* source = FindEntity(status->ObjectId())) {
+                          TickColor(*status, source ? source : lastAttacker.Get()), kDotPopUpSeconds);
+    if (source) {
         // A record of its own: the one `killer` refers to may be another attacker's own record.
         killer = std::make_shared<Killer>();
         killer->Update(source->EntityData());
     }
+}
+
+Color Person::TickColor(const Status& tick, const Entity* source) const {
+    if (tick.value > 0) return PopUpColors::Gain();
+    if (Ext::IsHero(*this)) return PopUpColors::DamageTaken();
+    // The actor behind the blow: the striker itself, or whoever fired the shot.
+    const auto* striker = dynamic_cast<const Person*>(source);
+    if (!striker && source) striker = dynamic_cast<const Person*>(source->creator.Get());
+    return striker && Ext::IsHero(*striker) ? PopUpColors::DamageDealt() : PopUpColors::Damage();
 }
 
 void Person::OnDeath() {
@@ -378,7 +390,10 @@ void Person::OnDeath() {
     if (Rigidbody2D* body = _rigidbody2D.Get()) Tweens::KillTweensOf(*body);
     knockTween.Kill();
     dragTween.Kill();
-    GameObject::Destroy(&gameObject(), PersonExt::GetAnimationLength(*this, "death"));
+    const float deathSeconds = PersonExt::GetAnimationLength(*this, "death");
+    // What it held goes down with it, onto the ground at its feet.
+    if (Weapon* weapon = _weapon.Get()) weapon->Drop(transform().Position().y, deathSeconds);
+    GameObject::Destroy(&gameObject(), deathSeconds);
     EventManager::TriggerEvent(Events::PersonDie{this});
     UnsubscribeFromStats();
 }

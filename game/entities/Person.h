@@ -141,6 +141,9 @@ private:
     void OnStatusRemoved(const StatusList::StatusPtr& status);
     void OnDotStep(const StatusList::StatusPtr& status);
     void OnDeath();
+    // The colour of a tick's floating number: a gain, a blow the hero took, one the hero (or its
+    // shot) dealt, or one between others. `source` is what dealt it, or nullptr.
+    Color TickColor(const Status& tick, const Entity* source) const;
     void SetAnimationSpeed(float speed);
     // The white hit flash on every sprite under it: on for the given seconds, then off.
     void Blink(float seconds);

@@ -18,6 +18,10 @@ void HeroSpawner::UpdateSkin() {
     if (_spawnPerson && PersonConst::HeroData) _spawnPerson->id = PersonConst::HeroData;
 }
 
+bool HeroSpawner::WaitingForHero() const { return _spawnPerson && _spawnPerson->needSpawnCount > 0 && _spawnPerson->spawnTimer; }
+
+float HeroSpawner::SecondsUntilHero() const { return WaitingForHero() ? _spawnPerson->spawnTimer->TimerValue() : 0.f; }
+
 void HeroSpawner::SpawnOne(SpawnPerson&) {
     if (!_spawnPerson || _hero) return;
     SpawnCell* cell = RandomFreeCell();

@@ -18,6 +18,11 @@ public:
     void UpdateSkin();
 
     const SpawnPerson* HeroEntry() const { return _spawnPerson; }
+    // Whether the hero is missing and its clock runs to bring a new one.
+    bool WaitingForHero() const;
+    // Seconds until the clock brings the hero back (it tries again a period later should no cell
+    // be free then); 0 while no hero is missing.
+    float SecondsUntilHero() const;
 
 private:
     SpawnPerson* _spawnPerson = nullptr;

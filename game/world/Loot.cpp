@@ -22,6 +22,7 @@
 #include "game/items/ItemData.h"
 #include "game/world/GoFabric.h"
 #include "game/world/Pool.h"
+#include "game/world/PopUpColors.h"
 
 namespace {
 
@@ -78,8 +79,12 @@ void Loot::PickUp(VexCore::Person& looter) {
         return;
     }
     const Vector3 at = looter.transform().Position();
-    if (GoFabric* fabric = GoFabric::TryInstance())
-        fabric->PopUp({at.x, at.y}, fmt::format("+{}", _item->stack), Color::White(), kCountMessageSeconds);
+    if (GoFabric* fabric = GoFabric::TryInstance()) {
+        // What was gained, with its icon: "+2 Gel".
+        const ItemData* data = _item->Data();
+        const std::string text = fmt::format("+{}", _item->stack) + (data ? " " + data->GetLabel() : "");
+        fabric->PopUpImage({at.x, at.y}, text, PopUpColors::Gain(), data ? data->icon : nullptr, kCountMessageSeconds);
+    }
     if (Audio* audio = Audio::Current()) audio->PlayOneShot(std::string(SoundName(Sound::collect_loot)));
     looter.inventory->addItem(_item);
     Release();

@@ -82,6 +82,53 @@ TEST_F(TextRendererTest, TextAndSizeChangesRasteriseAgainAndEmptyTextDrawsNothin
     EXPECT_EQ(InkOf(Draw()).count, 0);
 }
 
+// Over a green ground, what a red label leaves: the text's own red, and the dark pixels of a rim.
+struct Rimmed {
+    int red = 0, dark = 0;
+    int minX = 1 << 30, maxX = -1;
+};
+
+Rimmed RimOf(const Texture& picture) {
+    Rimmed rim;
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x) {
+            const Rgb c = RgbAt(picture, x, y);
+            if (c == kGreen) continue;
+            if (c.r > 200 && c.g < 60) ++rim.red;
+            if (c.r < 60 && c.g < 60 && c.b < 60) ++rim.dark;
+            rim.minX = std::min(rim.minX, x);
+            rim.maxX = std::max(rim.maxX, x);
+        }
+    return rim;
+}
+
+TEST_F(TextRendererTest, AnOutlineRimsTheGlyphsInBlackUnderAnyTint) {
+    camera->SetBackgroundColor({0, 1, 0, 1});
+    TextRenderer* label = AddText("HI");
+    label->SetColor(Color::Red());
+    const int plainWidth = label->RenderedTexture()->Width();
+    const Rimmed plain = RimOf(Draw());
+    EXPECT_GT(plain.red, 20);
+    EXPECT_EQ(plain.dark, 0);
+
+    label->SetOutline(2);
+    EXPECT_EQ(label->RenderedTexture()->Width(), plainWidth + 4);
+    const Rimmed rimmed = RimOf(Draw());
+    EXPECT_GT(rimmed.dark, plain.red / 2);
+    // The rim lies around the glyphs: the label reaches two pixels further on each side, and the
+    // red is all still there.
+    EXPECT_EQ(rimmed.minX, plain.minX - 2);
+    EXPECT_EQ(rimmed.maxX, plain.maxX + 2);
+    EXPECT_GE(rimmed.red, plain.red * 9 / 10);
+
+    // A tint recolours the text and leaves the rim black, without rasterising again.
+    const std::uint64_t version = label->RenderedTexture()->Version();
+    label->SetColor(Color::White());
+    const Texture white = Draw();
+    EXPECT_EQ(RimOf(white).dark, rimmed.dark);
+    EXPECT_EQ(label->RenderedTexture()->Version(), version);
+}
+
 TEST_F(TextRendererTest, TwoLinesAreTallerThanOne) {
     TextRenderer* label = AddText("A");
     const int one = label->RenderedTexture()->Height();
@@ -121,7 +168,8 @@ TEST_F(TextRendererTest, ReadsItsTemplateFields) {
     GameObject* object = TemplateLibrary::Build(nlohmann::json::parse(R"({
         "name": "PopupText",
         "components": [ { "type": "TextRenderer", "text": "+5", "fontSize": 20, "color": [0, 0, 1, 1],
-                          "sortingLayer": "Front", "sortingOrder": 7, "pixelsPerUnit": 40, "alignment": "Left" } ] })"),
+                          "sortingLayer": "Front", "sortingOrder": 7, "pixelsPerUnit": 40, "alignment": "Left",
+                          "fontStyle": "Bold", "outline": 2 } ] })"),
                                                 nullptr, nullptr, "PopupText");
     auto* label = object->GetComponent<TextRenderer>();
     ASSERT_NE(label, nullptr);
@@ -132,6 +180,8 @@ TEST_F(TextRendererTest, ReadsItsTemplateFields) {
     EXPECT_EQ(label->SortingOrder(), 7);
     EXPECT_EQ(label->PixelsPerUnit(), 40);
     EXPECT_EQ(label->GetAlignment(), TextRenderer::Alignment::Left);
+    EXPECT_EQ(label->GetFontStyle(), FontStyle::Bold);
+    EXPECT_EQ(label->Outline(), 2);
     ASSERT_NE(label->GetSprite(), nullptr);
     EXPECT_EQ(label->GetSprite()->pixelsPerUnit, 40);
     EXPECT_EQ(label->GetSprite()->pivot.x, 0);
@@ -139,7 +189,8 @@ TEST_F(TextRendererTest, ReadsItsTemplateFields) {
 
 TEST_F(TextRendererTest, BadTemplateFieldsAreErrors) {
     RenderComponents::Register();
-    for (const char* fields : {R"("alignment": "Middle")", R"("pixelsPerUnit": 0)", R"("fontSize": "big")"}) {
+    for (const char* fields : {R"("alignment": "Middle")", R"("pixelsPerUnit": 0)", R"("fontSize": "big")",
+                               R"("outline": -1)", R"("fontStyle": "Heavy")"}) {
         const auto tree = nlohmann::json::parse(std::string(R"({"components": [ { "type": "TextRenderer", )") + fields + "} ] }");
         EXPECT_THROW(TemplateLibrary::Build(tree, nullptr, nullptr, "bad"), TemplateError) << fields;
     }

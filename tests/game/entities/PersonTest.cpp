@@ -27,6 +27,7 @@
 #include "game/world/GoFabric.h"
 #include "game/world/PersonCulling.h"
 #include "game/world/Pool.h"
+#include "game/world/PopUpColors.h"
 #include "game/world/WorldComponents.h"
 #include "tests/game/entities/PersonFixture.h"
 
@@ -416,15 +417,18 @@ protected:
         PersonTest::TearDown();
     }
 
-    // The texts of the pop-ups showing now.
-    std::vector<std::string> PopUps() const {
-        std::vector<std::string> texts;
+    // The labels of the pop-ups showing now.
+    std::vector<TextRenderer*> PopUpLabels() const {
+        std::vector<TextRenderer*> labels;
         for (Transform* copy : pools->transform().Children())
             if (copy->gameObject().ActiveSelf())
-                if (auto* text = copy->Find("text")->gameObject().GetComponent<TextRenderer>()) {
-                    EXPECT_EQ(text->GetColor(), Color::White());
-                    texts.push_back(text->Text());
-                }
+                if (auto* text = copy->Find("text")->gameObject().GetComponent<TextRenderer>()) labels.push_back(text);
+        return labels;
+    }
+    // Their texts.
+    std::vector<std::string> PopUps() const {
+        std::vector<std::string> texts;
+        for (const TextRenderer* label : PopUpLabels()) texts.push_back(label->Text());
         return texts;
     }
 
@@ -452,8 +456,54 @@ TEST_F(PersonInWorldTest, ADamageTickShowsItsTruncatedValueUnlessImmortal) {
     Poison(*statue, -3);
     Step();
     EXPECT_EQ(PopUps(), std::vector<std::string>{"-8"});
+    for (const TextRenderer* label : PopUpLabels()) EXPECT_EQ(label->GetColor(), PopUpColors::Damage());
     Step(40);  // the pop-up goes back to its pool after half a second
     EXPECT_TRUE(PopUps().empty());
+}
+
+// A shot: an entity of its own that its creator fired.
+class Shot : public Entity {
+public:
+    const IEntityData* EntityData() const override { return nullptr; }
+};
+
+TEST_F(PersonInWorldTest, ATicksColourSaysWhoDealtIt) {
+    Person* hero = Spawn(MakeData("HeroData", {{StatusType::hp, 50}, {StatusType::team, 1}, {StatusType::dmg, 3}}, {PersonType::hero}));
+    Person* slime = Spawn(MakeData("SlimeData", {{StatusType::hp, 50}, {StatusType::team, 2}, {StatusType::dmg, 4}}), {3, 0, 0});
+    Person* bee = Spawn(MakeData("BeeData", {{StatusType::hp, 50}, {StatusType::team, 3}, {StatusType::dmg, 5}}), {-3, 0, 0});
+    Shot* arrow = GameObject::Create("arrow")->AddComponent<Shot>();
+    Fill(arrow->statusList, {{StatusType::hp, 1}, {StatusType::team, 1}, {StatusType::dmg, 6}});
+    arrow->statusList.ResetCurrentStats();
+    arrow->creator = hero;
+    for (Person* p : {hero, slime, bee}) p->canCullingSetActive = false;  // no camera here: keep them running
+    Step();
+
+    const auto heal = [](Person& person) {
+        auto tick = std::make_shared<VexCore::Status>(StatusType::curhp, VexCore::Operation::sum, 2);
+        tick->isDot = true;
+        person.statusList.AddStatus(tick);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> deal;
+        std::string text;
+        Color color;
+    } cases[] = {
+        {"the hero strikes", [&] { slime->Hit(*hero); }, "-3", PopUpColors::DamageDealt()},
+        {"the hero's shot", [&] { bee->Hit(*arrow); }, "-6", PopUpColors::DamageDealt()},
+        {"the hero is struck", [&] { hero->Hit(*slime); }, "-4", PopUpColors::DamageTaken()},
+        {"others fight", [&] { slime->Hit(*bee); }, "-5", PopUpColors::Damage()},
+        {"a healing tick", [&] { heal(*bee); }, "2", PopUpColors::Gain()},
+    };
+    for (const auto& c : cases) {
+        Step(40);  // the last one has gone back to its pool
+        c.deal();
+        Step();
+        const std::vector<TextRenderer*> shown = PopUpLabels();
+        ASSERT_EQ(shown.size(), 1u) << c.name;
+        EXPECT_EQ(shown[0]->Text(), c.text) << c.name;
+        EXPECT_EQ(shown[0]->GetColor(), c.color) << c.name;
+    }
 }
 
 TEST_F(PersonInWorldTest, APersonRefilesItselfInTheCullingHashAsItMoves) {

@@ -7,9 +7,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/TextRenderer.h"
 #include "game/entities/Person.h"
 #include "game/items/Item.h"
 #include "game/world/LootGenerator.h"
+#include "game/world/PopUpColors.h"
 #include "tests/game/world/loot/PooledWorldFixture.h"
 
 namespace {
@@ -87,7 +89,12 @@ TEST_F(LootTest, WalkingOverItSendsItIntoTheInventory) {
     Step(10);
     EXPECT_FALSE(loot->gameObject().ActiveSelf());
     EXPECT_EQ(hero->inventory->CountOf(ItemNamed("GelData")), 4);
-    EXPECT_EQ(Count(ShownTexts(), "+4"), 1);
+    // What was gained, by name, in the gain colour.
+    EXPECT_EQ(Count(ShownTexts(), "+4 Gel"), 1);
+    for (TextRenderer* text : GetScene().FindObjectsOfType<TextRenderer>())
+        if (text->Text() == "+4 Gel") {
+            EXPECT_EQ(text->GetColor(), PopUpColors::Gain());
+        }
 }
 
 TEST_F(LootTest, FliesToItsLooterAtItsSpeed) {

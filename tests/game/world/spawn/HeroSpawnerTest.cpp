@@ -35,15 +35,22 @@ TEST_F(HeroSpawnerTest, HeroIsBornAtTheSpawnerAndBackAfterItsDeath) {
     EXPECT_EQ(first->transform().Position(), (Vector3{0.5f, 0.5f, 0}));
     ASSERT_EQ(born.records.size(), 1u);
     EXPECT_EQ(born.records[0].Person, first);
+    EXPECT_FALSE(spawner->WaitingForHero());
+    EXPECT_EQ(spawner->SecondsUntilHero(), 0.f);
 
     first->Kill();
     Run(1);
     EXPECT_FALSE(first) << "the body is gone after the death clip";
     EXPECT_TRUE(Spawned(*spawner).empty());
+    // The clock runs from the death: two of its three seconds are left.
+    EXPECT_TRUE(spawner->WaitingForHero());
+    EXPECT_NEAR(spawner->SecondsUntilHero(), 2.f, 2 * kFrame);
     Run(1.8f);
     EXPECT_TRUE(Spawned(*spawner).empty()) << "the refill waits for the spawn time";
+    EXPECT_NEAR(spawner->SecondsUntilHero(), 0.2f, 2 * kFrame);
     Run(0.4f);
     ASSERT_EQ(Spawned(*spawner).size(), 1u);
+    EXPECT_FALSE(spawner->WaitingForHero());
     Person* second = Spawned(*spawner).front();
     EXPECT_EQ(second->Data(), PersonConst::HeroData);
     Step();

@@ -1,0 +1,43 @@
+#include "game/combat/AttackPose.h"
+
+#include <algorithm>
+
+namespace {
+
+// The share of the lead-up spent raising the blade; the rest is the fall onto the blow.
+constexpr float kRaiseShare = 0.65f;
+// The part of the clip after the shot in which a gun settles back.
+constexpr float kSettleShare = 0.6f;
+
+float EaseOut(float t) { return 1 - (1 - t) * (1 - t); }
+float EaseIn(float t) { return t * t; }
+float EaseInOut(float t) { return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t); }
+float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+
+AttackPose Swing(float t, float hitAt) {
+    const float raised = hitAt * kRaiseShare;
+    if (t < raised) return {AttackPose::kRaise * EaseOut(t / raised), 0};
+    if (t < hitAt) return {Lerp(AttackPose::kRaise, -AttackPose::kFollowThrough, EaseIn((t - raised) / (hitAt - raised))), 0};
+    if (hitAt >= 1) return {-AttackPose::kFollowThrough, 0};
+    return {Lerp(-AttackPose::kFollowThrough, 0, EaseInOut((t - hitAt) / (1 - hitAt))), 0};
+}
+
+AttackPose Recoil(float t, float hitAt) {
+    if (t < hitAt) return {};
+    const float settle = std::max(1e-3f, (1 - hitAt) * kSettleShare);
+    const float left = 1 - EaseOut(std::min(1.f, (t - hitAt) / settle));
+    return {AttackPose::kClimb * left, -AttackPose::kKick * left};
+}
+
+}  // namespace
+
+AttackPose AttackPose::At(Motion motion, float progress, float hitAt) {
+    if (progress < 0 || progress > 1) return {};
+    hitAt = std::clamp(hitAt, 1e-3f, 1.f);
+    switch (motion) {
+        case Motion::Swing: return Swing(progress, hitAt);
+        case Motion::Recoil: return Recoil(progress, hitAt);
+        case Motion::None: break;
+    }
+    return {};
+}
