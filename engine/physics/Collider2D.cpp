@@ -201,7 +201,6 @@ void Collider2D::BuildFixtures() {
     // A mirrored frame turns loops the other way round: their solid side must stay on the left.
     const bool mirrored = _builtFrame.axisX.x * _builtFrame.axisY.y - _builtFrame.axisX.y * _builtFrame.axisY.x < 0;
     b2FixtureDef def;
-    def.friction = 0.4f;
     def.restitution = 0;
     def.isSensor = _isTrigger;
     // Layers are the world's own test (PhysicsWorld's contact filter): Box2D's 16 category bits
@@ -211,6 +210,8 @@ void Collider2D::BuildFixtures() {
     std::vector<b2Vec2> corners;
     for (const ColliderShape& s : shapes) {
         def.filter.categoryBits = FixtureUse::BitsOf(s.use);
+        // Outlines are walls: what presses into them glides along instead of being held back.
+        def.friction = s.kind == ColliderShape::Kind::Loop ? 0.f : 0.4f;
         // Shapes that only stand in for the inside of an outline add nothing to the body's mass.
         def.density = s.use == ColliderShape::Use::TriggersAndQueries ? 0.f : 1.f;
         if (s.kind == ColliderShape::Kind::Circle) {
