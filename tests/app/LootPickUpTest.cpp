@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -86,13 +87,14 @@ TEST_F(LootPickUpTest, LootOneUnitFromAStandingHeroFliesToItWithinASecond) {
     }
 }
 
-TEST_F(LootPickUpTest, LootThatLandsBesideAStandingHeroIsTakenAndLootFartherOffWaits) {
+TEST_F(LootPickUpTest, LootDroppedAtAStandingHerosFeetIsAllTakenAndLootFartherOffWaits) {
     Place(Hero(), kField);
     session->StepFrames(1);
-    // Dropped at the hero's feet (a crafted item the inventory could not take): each hops to a
-    // point of the square of half-width 1 around them.
+    // Dropped at the hero's feet (a crafted item the inventory could not take, or a stump the
+    // hero broke beside it): each hops to a point of the square of half-width 1 around them.
     GameObject* source = GameObject::Create("source");
     source->transform().SetPosition({kField.x, kField.y, 0});
+    const int gel = HeroGel();
     std::vector<Loot*> loots;
     for (int i = 0; i < 12; ++i)
         loots.push_back(GoFabric::Instance()->createLoot(GoFabric::Instance()->CreateItem("GelData", 1, -1, false), source->transform()));
@@ -106,23 +108,21 @@ TEST_F(LootPickUpTest, LootThatLandsBesideAStandingHeroIsTakenAndLootFartherOffW
                 landed[i] = Vector2(loots[i]->transform().Position());
             }
     }
-    Seconds(2);
-    int near = 0;
+    EXPECT_TRUE(GelWithin(gel + static_cast<int>(loots.size()), 2));
+    float farthest = 0;
     for (std::size_t i = 0; i < loots.size(); ++i) {
         ASSERT_TRUE(down[i]);
-        if (Vector2::Distance(landed[i], kField) > 1) continue;
-        ++near;
-        // Taken: back in the pool.
+        farthest = std::max(farthest, Vector2::Distance(landed[i], kField));
         EXPECT_FALSE(loots[i]->Item()) << "landed at (" << landed[i].x << ", " << landed[i].y << ")";
     }
-    EXPECT_GE(near, 4) << "too few landed within a unit to tell";
+    EXPECT_GT(farthest, 1) << "none landed more than a unit off: too few to tell";
 
     // Two and a half units off, a loot waits for the hero to come or to tap it.
-    const int gel = HeroGel();
     Loot* far = Landed(kField + Vector2{3, 3});
+    const int held = HeroGel();
     Place(Hero(), Vector2(far->transform().Position()) - Vector2{2.5f, 0});
     Seconds(2);
-    EXPECT_EQ(HeroGel(), gel);
+    EXPECT_EQ(HeroGel(), held);
     EXPECT_TRUE(far->Item());
 }
 
