@@ -14,5 +14,5 @@ void BoxCollider2D::ReadFields(const nlohmann::json& fields, TemplateReader& rea
 }
 
 void BoxCollider2D::CollectShapes(std::vector<ColliderShape>& out) const {
-    out.push_back({ColliderShape::Kind::Box, Offset(), _size * 0.5f, 0});
+    out.push_back({ColliderShape::Kind::Box, Offset(), _size * 0.5f, 0, ColliderShape::Use::Everything, {}});
 }

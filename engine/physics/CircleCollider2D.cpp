@@ -14,5 +14,5 @@ void CircleCollider2D::ReadFields(const nlohmann::json& fields, TemplateReader& 
 }
 
 void CircleCollider2D::CollectShapes(std::vector<ColliderShape>& out) const {
-    out.push_back({ColliderShape::Kind::Circle, Offset(), {}, _radius});
+    out.push_back({ColliderShape::Kind::Circle, Offset(), {}, _radius, ColliderShape::Use::Everything, {}});
 }

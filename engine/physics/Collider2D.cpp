@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "engine/physics/FixtureUse.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -82,9 +83,11 @@ Rigidbody2D* Collider2D::AttachedRigidbody() const {
             const float r = s.radius * scale;
             include(c - Vector2{r, r});
             include(c + Vector2{r, r});
-        } else {
+        } else if (s.kind == ColliderShape::Kind::Box) {
             for (float sx : {-1.f, 1.f})
                 for (float sy : {-1.f, 1.f}) include(map(s.center + Vector2{sx * s.halfSize.x, sy * s.halfSize.y}));
+        } else {
+            for (Vector2 corner : s.points) include(map(corner));
         }
     }
     const Vector2 c = (lo + hi) * 0.5f, size = hi - lo;
@@ -195,15 +198,22 @@ void Collider2D::BuildFixtures() {
 
     std::vector<ColliderShape> shapes;
     CollectShapes(shapes);
+    // A mirrored frame turns loops the other way round: their solid side must stay on the left.
+    const bool mirrored = _builtFrame.axisX.x * _builtFrame.axisY.y - _builtFrame.axisX.y * _builtFrame.axisY.x < 0;
     b2FixtureDef def;
-    def.density = 1;
-    def.friction = 0.4f;
     def.restitution = 0;
     def.isSensor = _isTrigger;
-    def.filter.categoryBits = 1u << _builtLayer;
-    def.filter.maskBits = _world->LayerCollisionMask(_builtLayer);
+    // Layers are the world's own test (PhysicsWorld's contact filter): Box2D's 16 category bits
+    // hold what the fixture takes part in instead.
+    def.filter.maskBits = 0xFFFF;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
+    std::vector<b2Vec2> corners;
     for (const ColliderShape& s : shapes) {
+        def.filter.categoryBits = FixtureUse::BitsOf(s.use);
+        // Outlines are walls: what presses into them glides along instead of being held back.
+        def.friction = s.kind == ColliderShape::Kind::Loop ? 0.f : 0.4f;
+        // Shapes that only stand in for the inside of an outline add nothing to the body's mass.
+        def.density = s.use == ColliderShape::Use::TriggersAndQueries ? 0.f : 1.f;
         if (s.kind == ColliderShape::Kind::Circle) {
             b2CircleShape circle;
             circle.m_p = ToNative(map(s.center));
@@ -211,13 +221,27 @@ void Collider2D::BuildFixtures() {
             if (circle.m_radius < kMinExtent) continue;
             def.shape = &circle;
             _fixtures.push_back(host->CreateFixture(&def));
-        } else {
+        } else if (s.kind == ColliderShape::Kind::Box) {
             const float hx = std::fabs(s.halfSize.x) * scaleX, hy = std::fabs(s.halfSize.y) * scaleY;
             if (hx < kMinExtent || hy < kMinExtent) continue;
             b2PolygonShape box;
             // A mirrored frame flips the box onto itself: its x axis gives the angle.
             box.SetAsBox(hx, hy, ToNative(map(s.center)), std::atan2(_builtFrame.axisX.y, _builtFrame.axisX.x));
             def.shape = &box;
+            _fixtures.push_back(host->CreateFixture(&def));
+        } else {
+            corners.clear();
+            for (Vector2 p : s.points) {
+                const b2Vec2 q = ToNative(map(p));
+                // Corners closer than the solver's tolerance would make a degenerate side.
+                if (corners.empty() || b2DistanceSquared(corners.back(), q) > kMinExtent * kMinExtent) corners.push_back(q);
+            }
+            while (corners.size() > 1 && b2DistanceSquared(corners.back(), corners.front()) <= kMinExtent * kMinExtent) corners.pop_back();
+            if (corners.size() < 3) continue;
+            if (mirrored) std::reverse(corners.begin(), corners.end());
+            b2ChainShape loop;
+            loop.CreateLoop(corners.data(), static_cast<int32>(corners.size()));
+            def.shape = &loop;
             _fixtures.push_back(host->CreateFixture(&def));
         }
     }

@@ -11,7 +11,7 @@
 // the body rebuilds the shapes; touching pairs survive a rebuild.
 //
 // Layers: a collider takes its object's layer unless given one of its own; the world's layer
-// matrix decides which layers meet.
+// matrix decides which layers meet (all 32 of them).
 
 #include <nlohmann/json_fwd.hpp>
 #include <vector>
@@ -28,11 +28,23 @@ class TemplateReader;
 
 // One primitive of a collider, in the collider's local space.
 struct ColliderShape {
-    enum class Kind { Box, Circle };
+    enum class Kind { Box, Circle, Loop };
+    // What a shape takes part in. A solid outline built as one closed loop lets bodies slide along
+    // it without catching where its pieces meet, but it is only a line: the filled pieces of the
+    // same area stand in for it where the inside counts (triggers and queries).
+    enum class Use {
+        Everything,
+        SolidContacts,       // contacts with solid shapes only (a loop)
+        TriggersAndQueries,  // trigger contacts and the world's queries only
+    };
     Kind kind = Kind::Box;
     Vector2 center;
     Vector2 halfSize;  // box
     float radius = 0;  // circle
+    Use use = Use::Everything;
+    // loop: the corners in order, solid on the left (counter-clockwise around a solid area,
+    // clockwise around a hole); the last joins the first
+    std::vector<Vector2> points;
 };
 
 class Collider2D : public Component {

@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/FixtureUse.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/TilemapCollider2D.h"
 
@@ -17,6 +18,11 @@ namespace {
 b2Vec2 ToNative(Vector2 v) { return {v.x, v.y}; }
 Vector2 FromNative(b2Vec2 v) { return {v.x, v.y}; }
 Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+
+// Whether a query over `layerMask` sees the fixture.
+bool Queried(b2Fixture* f, std::uint32_t layerMask) {
+    return (f->GetFilterData().categoryBits & FixtureUse::Queried) && ((1u << ColliderOf(f)->Layer()) & layerMask);
+}
 
 void CheckLayer(int layer) {
     if (layer < 0 || layer > 31) throw std::out_of_range("layer must be 0..31");
@@ -45,16 +51,35 @@ public:
     std::unordered_map<const b2Contact*, Vector2> velocities;
 };
 
+// Which fixtures may touch: what each takes part in, then the layer matrix on all 32 layers
+// (Box2D's own filter holds only 16).
+class PhysicsWorld::LayerFilter final : public b2ContactFilter {
+public:
+    explicit LayerFilter(const PhysicsWorld& world) : _world(world) {}
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        const std::uint16_t needA = b->IsSensor() ? FixtureUse::MeetsTriggers : FixtureUse::MeetsSolids;
+        const std::uint16_t needB = a->IsSensor() ? FixtureUse::MeetsTriggers : FixtureUse::MeetsSolids;
+        if (!(a->GetFilterData().categoryBits & needA) || !(b->GetFilterData().categoryBits & needB)) return false;
+        return (_world._masks[ColliderOf(a)->Layer()] >> ColliderOf(b)->Layer()) & 1u;
+    }
+
+private:
+    const PhysicsWorld& _world;
+};
+
 std::size_t PhysicsWorld::PairKeyHash::operator()(const PairKey& k) const noexcept {
     const std::uint64_t a = (static_cast<std::uint64_t>(k.a.index) << 32) | k.a.generation;
     const std::uint64_t b = (static_cast<std::uint64_t>(k.b.index) << 32) | k.b.generation;
     return std::hash<std::uint64_t>()(a * 0x9E3779B97F4A7C15ull ^ b);
 }
 
-PhysicsWorld::PhysicsWorld() : _world(std::make_unique<b2World>(b2Vec2(0, 0))), _listener(std::make_unique<ContactListener>()) {
+PhysicsWorld::PhysicsWorld()
+    : _world(std::make_unique<b2World>(b2Vec2(0, 0))), _listener(std::make_unique<ContactListener>()),
+      _filter(std::make_unique<LayerFilter>(*this)) {
     RegisterComponents();
     for (std::uint32_t& mask : _masks) mask = AllLayers;
     _world->SetContactListener(_listener.get());
+    _world->SetContactFilter(_filter.get());
     // Sleeping bodies skip contact updates, which would leave pairs stale after a teleport or a
     // rebuilt shape; the game's actors rarely rest anyway, and culled ones leave the world.
     _world->SetAllowSleeping(false);
@@ -129,7 +154,7 @@ Collider2D* PhysicsWorld::OverlapPoint(Vector2 point, std::uint32_t layerMask) c
         std::uint32_t mask;
         Collider2D* found = nullptr;
         bool ReportFixture(b2Fixture* f) override {
-            if ((f->GetFilterData().categoryBits & mask) && f->TestPoint(point)) {
+            if (Queried(f, mask) && f->TestPoint(point)) {
                 found = ColliderOf(f);
                 return false;
             }
@@ -151,7 +176,7 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircle(Vector2 center, float radiu
         std::uint32_t mask;
         std::vector<Collider2D*> found;
         bool ReportFixture(b2Fixture* f) override {
-            if (!(f->GetFilterData().categoryBits & mask)) return true;
+            if (!Queried(f, mask)) return true;
             b2Transform identity;
             identity.SetIdentity();
             if (!b2TestOverlap(&circle, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform())) return true;
@@ -178,7 +203,7 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
         RaycastHit2D hit;
         float length;
         float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-            if (!(f->GetFilterData().categoryBits & mask)) return -1;  // not there: go on
+            if (!Queried(f, mask)) return -1;  // not there: go on
             hit = {ColliderOf(f), FromNative(point), FromNative(normal), fraction * length};
             return fraction;  // look only nearer from now on
         }

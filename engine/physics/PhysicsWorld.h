@@ -82,6 +82,7 @@ private:
     friend class Collider2D;
     friend class Rigidbody2D;
     class ContactListener;
+    class LayerFilter;
 
     struct PairKey {
         ObjectId a, b;  // the collider with the lower id first
@@ -121,6 +122,7 @@ private:
 
     std::unique_ptr<b2World> _world;
     std::unique_ptr<ContactListener> _listener;
+    std::unique_ptr<LayerFilter> _filter;
     std::uint32_t _masks[32];
     int _velocityIterations = 8;
     int _positionIterations = 3;

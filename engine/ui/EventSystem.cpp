@@ -4,6 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
@@ -73,7 +76,27 @@ std::vector<Graphic*> EventSystem::RaycastAll(Vector2 screenPoint) const {
 
 GameObject* EventSystem::RaycastTop(Vector2 screenPoint) const {
     const std::vector<Graphic*> hits = RaycastAll(screenPoint);
-    return hits.empty() ? nullptr : &hits.front()->gameObject();
+    return hits.empty() ? RaycastWorld(screenPoint) : &hits.front()->gameObject();
+}
+
+GameObject* EventSystem::RaycastWorld(Vector2 screenPoint) const {
+    const Camera* camera = Camera::Main();
+    const PhysicsWorld* world = PhysicsWorld::Current();
+    if (!camera || !world) return nullptr;
+    const Vector2 point(camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0}));
+    GameObject* best = nullptr;
+    float bestDistance = 0;
+    for (Collider2D* collider : world->OverlapCircle(point, 0)) {
+        GameObject* taker = FindHandler<IPointerDownHandler>(&collider->gameObject());
+        if (!taker) taker = FindHandler<IPointerClickHandler>(&collider->gameObject());
+        if (!taker) continue;
+        const float distance = Vector2::Distance(point, Vector2(collider->Bounds().center));
+        if (!best || distance < bestDistance) {
+            best = taker;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 bool EventSystem::IsPointerOverGameObject() const { return _hasPosition && IsPointerOverGameObject(_pointer.position); }

@@ -9,6 +9,12 @@
 // A drag begins once the pointer has moved dragThreshold pixels from where it was pressed; a
 // drag taken by another object than the pressed one (a scroll view under a button) cancels the
 // press, so no click follows.
+//
+// Where no graphic catches the pointer, the world under it may: the colliders at that point as
+// the main camera sees it, of objects that take presses or clicks (a handler on the collider's
+// object or a parent), the one whose shapes centre nearest the point first. Such an object
+// counts as "over the user interface" too, so a press on it belongs to it and not to the
+// controls beneath (a floating joystick).
 
 #include <vector>
 
@@ -40,8 +46,12 @@ public:
 
     // Graphics under the screen point that catch the pointer, top-most first.
     std::vector<Graphic*> RaycastAll(Vector2 screenPoint) const;
-    // The object of the top-most such graphic, or nullptr.
+    // The object of the top-most such graphic, else the world object that takes the pointer
+    // there, or nullptr.
     GameObject* RaycastTop(Vector2 screenPoint) const;
+    // The world object under the screen point that takes presses or clicks, or nullptr (also
+    // without a main camera or a physics world).
+    GameObject* RaycastWorld(Vector2 screenPoint) const;
     bool IsPointerOverGameObject() const;
     bool IsPointerOverGameObject(Vector2 screenPoint) const;
 

@@ -288,15 +288,15 @@ void Person::Update() {
     }
     if (IsDie()) return;
     Flip(false);
-    if (_canMove) {
-        const Vector2 target = IsMoving() ? _moveDir.Normalized() * statusList.Spd() : Vector2{};
-        Rigidbody2D* body = _rigidbody2D.Get();
-        if (body && body->BodyType() != RigidbodyType2D::Static) {
-            const Vector2 v = body->Velocity();
-            body->SetVelocity(v + (target - v) * kVelocityFollow);
-        }
-        SetAnimationSpeed(_moveDir.Normalized().Magnitude());
+    // An actor its behaviour holds still (idle, attacking) stands as one that has nowhere to go:
+    // a push it gets dies out instead of sliding it on over the field.
+    const Vector2 target = _canMove && IsMoving() ? _moveDir.Normalized() * statusList.Spd() : Vector2{};
+    Rigidbody2D* body = _rigidbody2D.Get();
+    if (body && body->BodyType() != RigidbodyType2D::Static) {
+        const Vector2 v = body->Velocity();
+        body->SetVelocity(v + (target - v) * kVelocityFollow);
     }
+    if (_canMove) SetAnimationSpeed(_moveDir.Normalized().Magnitude());
     if (canUpdateCulling)
         if (PersonCulling* culling = PersonCulling::TryInstance()) culling->UpdatePosition(*this);
 }

@@ -1,5 +1,6 @@
 #include "game/world/GoFabric.h"
 
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
@@ -15,6 +16,7 @@
 #include "game/items/ItemData.h"
 #include "game/world/FabricDataTool.h"
 #include "game/world/Loot.h"
+#include "game/world/LootLayers.h"
 #include "game/world/Pool.h"
 
 GoFabric::GoFabric() : GoFabric(TemplateLibrary::Default()) {}
@@ -23,6 +25,8 @@ GoFabric::GoFabric(const TemplateLibrary& templates) : _templates(&templates) {}
 
 void GoFabric::Awake() {
     fabricData = FabricDataTool::Instance();
+    // The loot it makes and the hero's reach for it meet on layers of their own.
+    if (PhysicsWorld* world = PhysicsWorld::Current()) LootLayers::Configure(*world);
     // The translations are initialised here once the game has them.
     VexUtils::SaveCompletedZone(0);
 }

@@ -15,6 +15,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "game/control/PlayerController.h"
 #include "game/entities/Person.h"
 #include "game/frame/Sound.h"
 #include "game/frame/VexUtils.h"
@@ -152,6 +153,11 @@ void Loot::Update() {
 }
 
 void Loot::OnTriggerEnter2D(Collider2D& other) { OnEnter(other.gameObject()); }
+
+void Loot::OnPointerDown(PointerEventData& /*eventData*/) {
+    PlayerController* player = PlayerController::Instance();
+    if (VexCore::Person* hero = player ? player->Person() : nullptr) Claim(*hero);
+}
 
 void Loot::ReadFields(const nlohmann::json& fields, TemplateReader& /*reader*/) { Fields::Read(fields, "speed", _speed); }
 

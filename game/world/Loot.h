@@ -5,6 +5,9 @@
 // States: in the pool (inactive, no item); hopping (collider off, cannot be claimed); waiting
 // (collider on, no looter); flying to its looter. It goes back to the pool when picked up or
 // when its lifetime ends.
+//
+// A press on a waiting loot (a tap, or a click: the user interface's hit-testing finds it by its
+// collider) claims it for the hero. The press is the loot's: the joystick does not start from it.
 
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -12,6 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/PointerHandlers.h"
 #include "game/frame/Timer.h"
 
 class Collider2D;
@@ -23,7 +27,7 @@ namespace VexCore {
 class Person;
 }
 
-class Loot final : public Component {
+class Loot final : public Component, public IPointerDownHandler {
 public:
     static constexpr float LifeTime = 120;  // seconds on the ground
     // Closer than this to its looter, the loot is taken.
@@ -63,6 +67,8 @@ public:
     void OnEnable() override;
     void Update() override;
     void OnTriggerEnter2D(Collider2D& other) override;
+    // The player pressed on the loot: the hero claims it.
+    void OnPointerDown(PointerEventData& eventData) override;
     // Field: "speed" (world units per second toward the looter).
     void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
 

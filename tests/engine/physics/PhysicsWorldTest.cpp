@@ -175,7 +175,9 @@ TEST_F(PhysicsWorldTest, SwitchingATouchingColliderToSolidEndsTheTriggerAndStart
                                                 "feet.CollisionEnter(block)"}));
 }
 
+// The matrix lets the loot layer meet only the hero layer; the objects then sit on the given layers.
 struct LayerCase {
+    int matrixLoot, matrixHero;
     int heroLayer, lootLayer;
     bool meet;
 };
@@ -183,21 +185,26 @@ struct LayerCase {
 class LayerFilterTest : public PhysicsWorldTest, public ::testing::WithParamInterface<LayerCase> {};
 
 TEST_P(LayerFilterTest, LootMeetsOnlyTheHeroLayer) {
-    constexpr int kLoot = 8, kHero = 9;
-    for (int layer = 0; layer < 32; ++layer) world.SetLayerCollision(kLoot, layer, layer == kHero);
+    const LayerCase& c = GetParam();
+    for (int layer = 0; layer < 32; ++layer) world.SetLayerCollision(c.matrixLoot, layer, layer == c.matrixHero);
     MakeHero({0, 0});
-    hero->SetLayer(GetParam().heroLayer);
-    feet->SetLayer(GetParam().heroLayer);
+    hero->SetLayer(c.heroLayer);
+    feet->SetLayer(c.heroLayer);
     GameObject* loot = Zone("loot", {0, 0}, {1, 1});
-    loot->GetComponent<Collider2D>()->SetLayer(GetParam().lootLayer);
+    loot->GetComponent<Collider2D>()->SetLayer(c.lootLayer);
     Step();
-    if (GetParam().meet) EXPECT_THAT(Take(), ::testing::Contains("loot.Enter(feet)"));
+    if (c.meet) EXPECT_THAT(Take(), ::testing::Contains("loot.Enter(feet)"));
     else EXPECT_THAT(Take(), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Layers, LayerFilterTest,
-                         ::testing::Values(LayerCase{9, 8, true}, LayerCase{0, 8, false}, LayerCase{8, 8, false},
-                                           LayerCase{0, 0, true}, LayerCase{9, 9, true}));
+                         ::testing::Values(LayerCase{8, 9, 9, 8, true}, LayerCase{8, 9, 0, 8, false}, LayerCase{8, 9, 8, 8, false},
+                                           LayerCase{8, 9, 0, 0, true}, LayerCase{8, 9, 9, 9, true},
+                                           // The upper half of the layers filters as the lower half does.
+                                           LayerCase{16, 31, 31, 16, true}, LayerCase{16, 31, 0, 16, false},
+                                           LayerCase{16, 31, 16, 16, false}, LayerCase{16, 31, 15, 16, false},
+                                           LayerCase{31, 16, 16, 31, true}, LayerCase{31, 16, 0, 31, false},
+                                           LayerCase{31, 16, 31, 31, false}, LayerCase{16, 31, 31, 31, true}));
 
 TEST_F(PhysicsWorldTest, ChangingTheMatrixOrAnObjectLayerWhileTouchingEndsThePair) {
     MakeHero({0, 0});
@@ -257,6 +264,16 @@ TEST_F(PhysicsWorldTest, QueriesFindShapesByPointCircleAndRay) {
     EXPECT_NEAR(hit.normal.x, 1, 1e-4);
     EXPECT_EQ(world.Raycast({10, 0}, {-1, 0}, 20, 1u << 0).collider, a->GetComponent<Collider2D>());
     EXPECT_FALSE(world.Raycast({10, 0}, {-1, 0}, 3));
+
+    // Masks reach the upper layers too.
+    GameObject* c = Zone("c", {0, 5}, {2, 2});
+    c->GetComponent<Collider2D>()->SetLayer(31);
+    Step();
+    EXPECT_EQ(world.OverlapPoint({0, 5}, 1u << 31), c->GetComponent<Collider2D>());
+    EXPECT_EQ(world.OverlapPoint({0, 5}, ~(1u << 31)), nullptr);
+    EXPECT_THAT(world.OverlapCircle({0, 2.5f}, 2, 1u << 31), ElementsAre(c->GetComponent<Collider2D>()));
+    EXPECT_EQ(world.Raycast({0, 10}, {0, -1}, 20, 1u << 31).collider, c->GetComponent<Collider2D>());
+    EXPECT_EQ(world.Raycast({0, 10}, {0, -1}, 20, 1u << 0).collider, a->GetComponent<Collider2D>());
 }
 
 }  // namespace

@@ -55,10 +55,22 @@ protected:
     TilemapCollider2D* collider = nullptr;
 };
 
+// Twice the signed area of a closed loop: positive when it runs counter-clockwise.
+long TwiceArea(const std::vector<Vector2Int>& loop) {
+    long area = 0;
+    for (std::size_t i = 0; i < loop.size(); ++i) {
+        const Vector2Int a = loop[i], b = loop[(i + 1) % loop.size()];
+        area += static_cast<long>(a.x) * b.y - static_cast<long>(b.x) * a.y;
+    }
+    return area;
+}
+
 struct MergeCase {
     const char* name;
     std::vector<std::string> rows;
     std::size_t rectangles;
+    // the loops' corner counts, solid areas counter-clockwise (+) and holes clockwise (-)
+    std::multiset<int> outlines;
 };
 
 class TileMergeTest : public TilemapCollider2DTest, public ::testing::WithParamInterface<MergeCase> {};
@@ -71,14 +83,38 @@ TEST_P(TileMergeTest, MergesWallCellsIntoFewRectanglesCoveringEachOnce) {
     EXPECT_EQ(Covered(), Walls());
 }
 
+TEST_P(TileMergeTest, OutlinesRunAroundEachAreaWithTheWallOnTheirLeftAndOnlyCornersKept) {
+    collider->SetTileNames({"wall"});
+    Paint(GetParam().rows);
+    Step();
+    std::multiset<int> shapes;
+    long area = 0;
+    for (const std::vector<Vector2Int>& loop : collider->Outlines()) {
+        const long twice = TwiceArea(loop);
+        shapes.insert(twice > 0 ? static_cast<int>(loop.size()) : -static_cast<int>(loop.size()));
+        area += twice;
+        // Every kept point turns the outline a quarter: straight runs keep only their ends.
+        for (std::size_t i = 0; i < loop.size(); ++i) {
+            const Vector2Int a = loop[(i + loop.size() - 1) % loop.size()], b = loop[i], c = loop[(i + 1) % loop.size()];
+            EXPECT_TRUE((a.x == b.x) != (b.x == c.x)) << "at (" << b.x << ", " << b.y << ")";
+        }
+    }
+    EXPECT_EQ(shapes, GetParam().outlines);
+    // Solid areas minus holes cover the wall cells exactly.
+    EXPECT_EQ(area, 2 * static_cast<long>(Walls().size()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, TileMergeTest,
-                         ::testing::Values(MergeCase{"Empty", {"...", "..."}, 0},
-                                           MergeCase{"Block", {"####", "####", "####"}, 1},
-                                           MergeCase{"Column", {"#", "#", "#", "#"}, 1},
-                                           MergeCase{"Ell", {"#..", "#..", "###"}, 2},
-                                           MergeCase{"Ring", {"###", "#.#", "###"}, 4},
-                                           MergeCase{"Diagonal", {".#", "#."}, 2},
-                                           MergeCase{"GrassIsNotAWall", {"#,#", ",,,", "###"}, 3}),
+                         ::testing::Values(MergeCase{"Empty", {"...", "..."}, 0, {}},
+                                           MergeCase{"Block", {"####", "####", "####"}, 1, {4}},
+                                           MergeCase{"Column", {"#", "#", "#", "#"}, 1, {4}},
+                                           MergeCase{"Ell", {"#..", "#..", "###"}, 2, {6}},
+                                           MergeCase{"Ring", {"###", "#.#", "###"}, 4, {4, -4}},
+                                           // Areas that touch at a corner only keep loops of their own.
+                                           MergeCase{"Diagonal", {".#", "#."}, 2, {4, 4}},
+                                           MergeCase{"RingOfCorners", {".#.", "#.#", ".#."}, 4, {4, 4, 4, 4}},
+                                           MergeCase{"HoleTouchingACorner", {"####", "#.##", "##.#", "####"}, 6, {4, -4, -4}},
+                                           MergeCase{"GrassIsNotAWall", {"#,#", ",,,", "###"}, 3, {4, 4, 4}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TilemapCollider2DTest, EveryTileCountsWithoutNamesAndAFilterPicksFreely) {
@@ -113,5 +149,34 @@ TEST_F(TilemapCollider2DTest, WallsBlockADynamicBodyAndFollowTheMapOncePerStep) 
     EXPECT_GT(actor->transform().Position().x, 4);
     EXPECT_EQ(collider->Rectangles().size(), 2u);
 }
+
+// A box pressed against a wall face and driven along it, as the hero slides along a bank.
+struct SlideCase {
+    const char* name;
+    std::vector<std::string> rows;  // the flat face is the west side, x = 0
+};
+
+class WallSlideTest : public TilemapCollider2DTest, public ::testing::WithParamInterface<SlideCase> {};
+
+TEST_P(WallSlideTest, ABoxSlidingAlongAFlatFaceNeverSticksWhereTheCellsMeet) {
+    Paint(GetParam().rows);
+    const float top = static_cast<float>(GetParam().rows.size());
+    GameObject* actor = Body("actor", {-0.25f, 0.3f});
+    actor->AddComponent<BoxCollider2D>()->SetSize({0.5f, 0.5f});
+    auto* body = actor->GetComponent<Rigidbody2D>();
+    // Into the wall and north along it: the wall takes the push east, the slide goes on.
+    for (int i = 0; i < 200 && body->Position().y < top + 1; ++i) {
+        body->SetVelocity({1, 3});
+        Step();
+    }
+    EXPECT_GT(body->Position().y, top + 1);
+    EXPECT_LT(body->Position().x, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, WallSlideTest,
+                         ::testing::Values(SlideCase{"RowsOfEveryLength", {"#...", "###.", "#...", "####", "##..", "#.#.", "###."}},
+                                           SlideCase{"Steps", {"######", "#####.", "####..", "###...", "##....", "#....."}},
+                                           SlideCase{"Comb", {"##", "#.", "##", "#.", "##", "#.", "##"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

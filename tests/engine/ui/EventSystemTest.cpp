@@ -7,6 +7,9 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerHandlers.h"
@@ -31,6 +34,36 @@ struct PointerJournal : Component,
 };
 
 class EventSystemTest : public UiFixture {};
+
+// Counts the presses its object takes.
+struct PressTaker : Component, IPointerDownHandler {
+    int presses = 0;
+    void OnPointerDown(PointerEventData&) override { ++presses; }
+};
+
+// A physics world seen by a main camera at the origin, for objects of the world under the pointer.
+class WorldPointerTest : public UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        world.MakeCurrent();
+        GameObject* cameraObject = GameObject::Create("Main Camera");
+        cameraObject->SetTag("MainCamera");
+        camera = cameraObject->AddComponent<Camera>();
+    }
+    // A static circle at `at`; with `takesPresses`, its object takes pointer presses.
+    GameObject* Disc(const std::string& name, Vector2 at, float radius, bool takesPresses) {
+        GameObject* o = GameObject::Create(name);
+        o->transform().SetPosition({at.x, at.y, 0});
+        o->AddComponent<CircleCollider2D>()->SetRadius(radius);
+        if (takesPresses) o->AddComponent<PressTaker>();
+        return o;
+    }
+    Vector2 OnScreen(Vector2 at) const { return Vector2(camera->WorldToScreenPoint({at.x, at.y, 0})); }
+
+    PhysicsWorld world;
+    Camera* camera = nullptr;
+};
 
 TEST_F(EventSystemTest, LaterSiblingIsHitFirstAndPointerPassesThroughWhatDoesNotCatchIt) {
     Image& back = Panel("back", nullptr, {0, 0}, {200, 200});
@@ -207,4 +240,36 @@ TEST_F(EventSystemTest, StepReadsThePointerThroughInput) {
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(events.IsPointerOverGameObject());
 }
+TEST_F(WorldPointerTest, WhereNoGraphicCatchesThePointerTheNearestWorldObjectThatTakesItDoes) {
+    GameObject* near = Disc("near", {1, 0}, 1, true);
+    GameObject* far = Disc("far", {2, 0}, 1, true);
+    Disc("ground", {-1, 0}, 1, false);
+    events.InstallPointerQuery();
+    // Inside both takers: the one whose centre is nearer.
+    EXPECT_EQ(events.RaycastTop(OnScreen({1.4f, 0})), near);
+    EXPECT_EQ(events.RaycastTop(OnScreen({1.8f, 0})), far);
+    // Colliders whose objects take no presses do not catch the pointer, nor does empty space.
+    EXPECT_EQ(events.RaycastTop(OnScreen({-1.5f, 0})), nullptr);
+    EXPECT_EQ(events.RaycastTop(OnScreen({0, 3})), nullptr);
+    EXPECT_FALSE(Input::IsScreenPointOverUi(OnScreen({-1.5f, 0})));
+    // A taker of the world counts as under the pointer, so controls beneath leave the press to it.
+    EXPECT_TRUE(Input::IsScreenPointOverUi(OnScreen({1.4f, 0})));
+
+    Click(OnScreen({1.4f, 0}));
+    EXPECT_EQ(near->GetComponent<PressTaker>()->presses, 1);
+    EXPECT_EQ(far->GetComponent<PressTaker>()->presses, 0);
+
+    // A graphic over it takes the pointer first.
+    Image& panel = Panel("panel", nullptr, {0, 0}, {2000, 2000});
+    EXPECT_EQ(events.RaycastTop(OnScreen({1.4f, 0})), &panel.gameObject());
+    Click(OnScreen({1.4f, 0}));
+    EXPECT_EQ(near->GetComponent<PressTaker>()->presses, 1);
+    Input::SetPointerOverUiQuery(nullptr);
+
+    // Without a main camera the world is not looked at.
+    panel.gameObject().SetActive(false);
+    camera->SetEnabled(false);
+    EXPECT_EQ(events.RaycastWorld({400, 300}), nullptr);
+}
+
 }  // namespace
