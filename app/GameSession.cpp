@@ -42,7 +42,7 @@ EngineOptions ToEngineOptions(const AppOptions& options, const InputReplay* repl
 GameSession::GameSession(const AppOptions& options)
     : _replay(LoadReplay(options)),
       _engine(std::make_unique<Engine>(ToEngineOptions(options, _replay.get()))),
-      _frameTime(options.frameTime) {
+      _frameTime(static_cast<float>(options.frameTime)) {
     const std::string scene = _replay ? _replay->Scene() : options.scene;
     if (scene != "game" && scene != "showcase") throw std::runtime_error("the recording names an unknown scene \"" + scene + "\"");
     SceneManager& scenes = _engine->Scenes();

@@ -98,7 +98,7 @@ int RunWindow(const AppOptions& options) {
     auto last = Clock::now();
     int frames = 0;
     const int frameLimit = options.frames.value_or(-1);
-    const float secondsLimit = options.seconds.value_or(-1.f);
+    const double secondsLimit = options.seconds.value_or(-1.0);
     while (!engine.QuitRequested() && !console.QuitRequested()) {
         window->PumpEvents(events);
         const auto now = Clock::now();
