@@ -12,9 +12,9 @@
 #include "app/ConsoleScript.h"
 #include "app/ConsoleCommands.h"
 #include "app/DemoReport.h"
+#include "app/GameSession.h"
 #include "app/PrintableText.h"
 #include "app/TemporaryDataFolder.h"
-#include "app/GameSession.h"
 #include "engine/core/Log.h"
 
 int RunHeadless(const AppOptions& options) {
