@@ -71,7 +71,7 @@ std::string ActorLine(const nlohmann::json& j) {
 
 ConsoleReply SpawnCommand(ActorNumbers& numbers, const Console::Args& args) {
     Console::ExpectCount(args, 3, 3, "spawn DEFINITION X Y");
-    const float x = Console::ParseFloat(args[1], "X"), y = Console::ParseFloat(args[2], "Y");
+    const float x = Console::ParseFloat(args[1], "X", -Console::MaxCoordinate, Console::MaxCoordinate), y = Console::ParseFloat(args[2], "Y", -Console::MaxCoordinate, Console::MaxCoordinate);
     const PersonData* data = nullptr;
     for (const auto& p : Service<FabricDataTool>("FabricDataTool").persons)
         if (p->name == args[0]) data = p.get();
@@ -94,8 +94,7 @@ ConsoleReply SpawnCommand(ActorNumbers& numbers, const Console::Args& args) {
 ConsoleReply GiveCommand(const Console::Args& args) {
     Console::ExpectCount(args, 1, 2, "give ITEM [COUNT]");
     const ItemData& data = FindItemData(args[0]);
-    const int count = args.size() > 1 ? Console::ParseInt(args[1], "COUNT") : 1;
-    if (count < 1) throw ConsoleError("COUNT must be 1 or more");
+    const int count = args.size() > 1 ? Console::ParseInt(args[1], "COUNT", 1, 1000000) : 1;
     Inventory& inventory = HeroInventory();
     if (!inventory.CanAddItem(&data)) throw ConsoleError("Inventory Is Full");
     Service<GoFabric>("GoFabric").AddItemCountToPlayer(&data, count);
@@ -181,9 +180,8 @@ ConsoleReply ActorsCommand(ActorNumbers& numbers, const Console::Args& args) {
     if (args.empty()) {
         actors = LivingActors();
     } else {
-        const Vector2 center{Console::ParseFloat(args[1], "X"), Console::ParseFloat(args[2], "Y")};
-        const float radius = Console::ParseFloat(args[3], "R");
-        if (radius < 0) throw ConsoleError("R must not be negative");
+        const Vector2 center{Console::ParseFloat(args[1], "X", -Console::MaxCoordinate, Console::MaxCoordinate), Console::ParseFloat(args[2], "Y", -Console::MaxCoordinate, Console::MaxCoordinate)};
+        const float radius = Console::ParseFloat(args[3], "R", 0, Console::MaxCoordinate);
         // The hash answers a superset; the true distance decides.
         for (Person* p : Service<PersonCulling>("PersonCulling").GetPersonsInArea(center, radius))
             if (!p->IsDestroyed() && Ext::DistanceTo(Ext::Vector2D(p->transform().Position()), center) <= radius)

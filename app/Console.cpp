@@ -4,6 +4,8 @@
 #include <cmath>
 #include <fmt/format.h>
 
+#include "app/PrintableText.h"
+
 void Console::Register(std::string name, std::string usage, std::string summary, Handler handler) {
     std::string key = name;
     _commands[key] = Command{std::move(name), std::move(usage), std::move(summary), std::move(handler)};
@@ -51,6 +53,18 @@ float Console::ParseFloat(const std::string& text, const std::string& what) {
     return value;
 }
 
+int Console::ParseInt(const std::string& text, const std::string& what, int min, int max) {
+    const int value = ParseInt(text, what);
+    if (value < min || value > max) throw ConsoleError(fmt::format("{}: {} is out of range ({} to {})", what, value, min, max));
+    return value;
+}
+
+float Console::ParseFloat(const std::string& text, const std::string& what, float min, float max) {
+    const float value = ParseFloat(text, what);
+    if (value < min || value > max) throw ConsoleError(fmt::format("{}: {} is out of range ({} to {})", what, value, min, max));
+    return value;
+}
+
 void Console::ExpectCount(const Args& args, std::size_t min, std::size_t max, const std::string& usage) {
     if (args.size() < min || args.size() > max) throw ConsoleError("usage: " + usage);
 }
@@ -81,17 +95,19 @@ std::string Console::Execute(const std::string& line) {
     }
 }
 
+// Results and errors echo what was typed: printed, its control characters are escaped (JSON
+// escapes its own, and shows bytes that are not UTF-8 as the replacement character).
 std::string Console::Format(const std::string& command, const ConsoleReply& reply) const {
-    if (!_json) return reply.text;
+    if (!_json) return Printable(reply.text, true);
     nlohmann::json out = nlohmann::json::object();
     out["ok"] = true;
     out["command"] = command;
     for (const auto& [key, value] : reply.data.items()) out[key] = value;
-    return out.dump();
+    return out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::string Console::FormatError(const std::string& command, const std::string& message) const {
-    if (!_json) return "error: " + message;
+    if (!_json) return "error: " + Printable(message);
     nlohmann::json out = {{"ok", false}, {"command", command}, {"error", message}};
-    return out.dump();
+    return out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

@@ -53,6 +53,12 @@ public:
     // Argument helpers that throw ConsoleError with a clear message.
     static int ParseInt(const std::string& text, const std::string& what);
     static float ParseFloat(const std::string& text, const std::string& what);
+    // The same, also refused outside [min, max].
+    static int ParseInt(const std::string& text, const std::string& what, int min, int max);
+    static float ParseFloat(const std::string& text, const std::string& what, float min, float max);
+    // How far from the origin a world or screen position given to a command may lie: farther, the
+    // world's grids and hashes would overflow.
+    static constexpr float MaxCoordinate = 1000000.f;
     static void ExpectCount(const Args& args, std::size_t min, std::size_t max, const std::string& usage);
     // A float as the JSON number with its shortest exact text (0.1, not 0.10000000149011612).
     static double JsonNumber(float value);

@@ -90,6 +90,11 @@ void ConsoleOverlay::Submit(const std::string& line) {
     Refresh();
 }
 
+void ConsoleOverlay::Note(const std::string& line) {
+    AddLines(line);
+    Refresh();
+}
+
 void ConsoleOverlay::Refresh() {
     if (!_output || !_prompt) return;
     std::string shown;
@@ -135,7 +140,11 @@ bool ConsoleOverlay::Handle(const SDL_Event& event) {
                     if (_historyAt < _history.size()) ++_historyAt;
                     _input = _historyAt < _history.size() ? _history[_historyAt] : "";
                     break;
-                case SDLK_ESCAPE: SetOpen(false); break;
+                case SDLK_ESCAPE:
+                    _input.clear();
+                    _historyAt = _history.size();
+                    SetOpen(false);
+                    break;
                 default: break;
             }
             Refresh();

@@ -1,7 +1,7 @@
 #pragma once
 // The console inside the window: the ` key opens and closes it. While it is open it takes the
 // keyboard (typed text, Enter runs the line, Backspace, Up and Down walk the history, Escape
-// closes it), shows the last results over the game, and the game hears no keys. It lives through
+// closes it and drops the half-typed line; the ` key closes it and keeps the line), shows the last results over the game, and the game hears no keys. It lives through
 // scene loads.
 
 #include <SDL.h>
@@ -34,6 +34,8 @@ public:
     const std::string& Input() const { return _input; }
     // Runs a line as if typed and entered.
     void Submit(const std::string& line);
+    // Shows a line of the game's own among the results (what a window key did, say).
+    void Note(const std::string& line);
 
 private:
     void Build();

@@ -1,8 +1,10 @@
 #include "app/ConsoleScript.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <system_error>
 
 #include "app/Console.h"
 
@@ -10,6 +12,8 @@ std::optional<std::string> CheckScripts(const std::vector<std::string>& files, b
     for (const std::string& file : files) {
         if (file == "-") {
             if (!standardInputAllowed) return "a window run reads scripts from files, not from standard input";
+        } else if (std::error_code error; !std::filesystem::is_regular_file(file, error)) {
+            return "the script " + file + (std::filesystem::exists(file, error) ? " is not a file" : " does not exist");
         } else if (!std::ifstream(file)) {
             return "cannot read the script " + file;
         }

@@ -1,6 +1,7 @@
 #include "app/CoreCommands.h"
 
 #include <charconv>
+#include <cmath>
 #include <fmt/format.h>
 #include <memory>
 
@@ -41,9 +42,10 @@ bool ParsesAsInt(const std::string& s, std::int32_t& out) {
     return ec == std::errc() && end == s.data() + s.size();
 }
 
+// A preference holds a finite number: "nan" and "inf" are texts.
 bool ParsesAsFloat(const std::string& s, float& out) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && end == s.data() + s.size();
+    return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
 }
 
 // A key keeps its type; a new key is an int, else a float, else a string.
@@ -126,8 +128,7 @@ void RegisterCoreCommands(Console& console, GameSession& session) {
     });
     console.Register("step", "step N", "Run N frames of the game.", [&session](const Console::Args& args) {
         Console::ExpectCount(args, 1, 1, "step N");
-        const int frames = Console::ParseInt(args[0], "step");
-        if (frames < 1) throw ConsoleError("step: N must be 1 or more");
+        const int frames = Console::ParseInt(args[0], "step", 1, MaxRunFrames);
         session.StepFrames(frames);
         ConsoleReply r = TimeReply();
         r.text = fmt::format("stepped {} frames; {}", frames, r.text);

@@ -11,7 +11,7 @@
 #include "game/frame/ToolBox.h"
 #include "game/world/FabricDataTool.h"
 
-void PrintDemoReport(GameSession& session, bool json) {
+void PrintDemoReport(GameSession& session, bool json, bool temporaryDataFolder) {
     std::size_t warnings = 0, errors = 0;
     for (const LogMessage& m : Log::History()) {
         if (m.type == LogType::Warning) ++warnings;
@@ -33,6 +33,7 @@ void PrintDemoReport(GameSession& session, bool json) {
                               {"objects", scene.ObjectCount()},
                               {"warnings", warnings},
                               {"errors", errors}};
+        if (temporaryDataFolder) out["temporaryDataFolder"] = true;
         std::puts(out.dump().c_str());
         return;
     }

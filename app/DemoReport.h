@@ -5,4 +5,5 @@ class GameSession;
 
 inline constexpr float DemoSeconds = 10.f;
 
-void PrintDemoReport(GameSession& session, bool json);
+// `temporaryDataFolder`: the run kept its files in a temporary folder (a field of the JSON report).
+void PrintDemoReport(GameSession& session, bool json, bool temporaryDataFolder);

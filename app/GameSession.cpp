@@ -14,6 +14,8 @@
 #include "game/diagnostics/DebugView.h"
 #include "game/diagnostics/ErrorWriter.h"
 #include "game/diagnostics/FPSDisplay.h"
+#include "game/frame/Singleton.h"
+#include "game/frame/ToolBox.h"
 #include "game/frame/ToolsResolver.h"
 #include "game/items/Database.h"
 #include "game/world/GoFabric.h"
@@ -40,7 +42,7 @@ EngineOptions ToEngineOptions(const AppOptions& options, const InputReplay* repl
 GameSession::GameSession(const AppOptions& options)
     : _replay(LoadReplay(options)),
       _engine(std::make_unique<Engine>(ToEngineOptions(options, _replay.get()))),
-      _frameTime(options.frameTime) {
+      _frameTime(static_cast<float>(options.frameTime)) {
     const std::string scene = _replay ? _replay->Scene() : options.scene;
     if (scene != "game" && scene != "showcase") throw std::runtime_error("the recording names an unknown scene \"" + scene + "\"");
     SceneManager& scenes = _engine->Scenes();
@@ -111,4 +113,8 @@ void GameSession::StepFrames(int frames) {
 void GameSession::Shutdown() {
     _recorder.reset();
     _engine->Shutdown();
+    // The services and the one-of-a-kind components belonged to this session and its scene, which
+    // is gone now: the next session of the process (a benchmark, a test) starts as a fresh one.
+    ToolBox::Clear();
+    SingletonRegistry::ForgetDestroyed();
 }

@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <cmath>
 #include <cstdio>
 #include <fmt/format.h>
 #include <iostream>
@@ -14,13 +13,15 @@
 #include "app/ConsoleCommands.h"
 #include "app/DemoReport.h"
 #include "app/GameSession.h"
+#include "app/PrintableText.h"
+#include "app/TemporaryDataFolder.h"
 #include "engine/core/Log.h"
 
 int RunHeadless(const AppOptions& options) {
     // Log lines go to standard error so that standard output holds only the results.
     Log::SetEcho(true);
     if (const auto problem = CheckScripts(options.execFiles, true)) {
-        std::fprintf(stderr, "herobase: %s\n", problem->c_str());
+        std::fprintf(stderr, "herobase: %s\n", Printable(*problem).c_str());
         return 2;
     }
     GameSession session(options);
@@ -35,11 +36,13 @@ int RunHeadless(const AppOptions& options) {
 
     RunScripts(options.execFiles, console);
 
+    // Counted in frames, not by adding up frame times: a run of hours stops on its exact frame.
+    // (The command line keeps every length within MaxRunFrames.)
     int frames = 0;
     if (options.frames) frames = *options.frames;
-    else if (options.seconds) frames = static_cast<int>(std::ceil(*options.seconds / session.FrameTime()));
-    else if (options.autoplay) frames = static_cast<int>(std::ceil(AutoplaySeconds / session.FrameTime()));
-    else if (options.demo) frames = static_cast<int>(std::ceil(DemoSeconds / session.FrameTime()));
+    else if (options.seconds) frames = static_cast<int>(FramesFor(*options.seconds, options.frameTime));
+    else if (options.autoplay) frames = static_cast<int>(FramesFor(AutoplaySeconds, options.frameTime));
+    else if (options.demo) frames = static_cast<int>(FramesFor(DemoSeconds, options.frameTime));
 
     std::unique_ptr<AutoplayBot> bot;
     if (options.autoplay) bot = std::make_unique<AutoplayBot>(session.GetEngine().GetInput());
@@ -50,10 +53,12 @@ int RunHeadless(const AppOptions& options) {
     }
 
     if (bot) {
-        const float seconds = played * session.FrameTime();
-        std::puts((options.json ? bot->SummaryJson(played, seconds).dump() : bot->SummaryText(played, seconds)).c_str());
+        const float seconds = static_cast<float>(static_cast<double>(played) * options.frameTime);
+        nlohmann::json summary = bot->SummaryJson(played, seconds);
+        if (options.temporaryDataDir) summary["temporaryDataFolder"] = true;
+        std::puts((options.json ? summary.dump() : bot->SummaryText(played, seconds)).c_str());
     } else if (options.demo) {
-        PrintDemoReport(session, options.json);
+        PrintDemoReport(session, options.json, options.temporaryDataDir);
     } else if (frames > 0) {
         std::puts(console.Execute("time").c_str());
     } else if (options.execFiles.empty() && !replayed) {
@@ -63,5 +68,6 @@ int RunHeadless(const AppOptions& options) {
         RunScript(std::cin, console, interactive);
     }
     session.Shutdown();
+    if (options.temporaryDataDir && !options.json) std::puts(TemporaryDataFolder::ReportLine);
     return 0;
 }

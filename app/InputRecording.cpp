@@ -15,7 +15,6 @@ constexpr int kLastKind = static_cast<int>(InputEvent::Kind::Reset);
 
 InputRecorder::InputRecorder(Engine& engine, const std::filesystem::path& file, const std::string& scene)
     : _engine(engine), _file(file) {
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     _out.open(file, std::ios::trunc);
     if (!_out) throw std::runtime_error("cannot write the recording " + file.string());
     const nlohmann::json header = {{"recording", "herobase"}, {"version", kVersion}, {"seed", engine.Seed()}, {"scene", scene}};

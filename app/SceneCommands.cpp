@@ -5,6 +5,7 @@
 #include "app/Console.h"
 #include "app/GameSession.h"
 #include "app/ObjectPath.h"
+#include "app/OutputFile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -67,9 +68,16 @@ ConsoleReply TreeCommand(const Console::Args& args) {
 }
 // In a window the picture is the window's own frame; headless it is drawn off screen.
 ConsoleReply ScreenshotCommand(GameSession& session, const Console::Args& args) {
-    Console::ExpectCount(args, 1, 1, "screenshot FILE");
+    const std::string usage = "screenshot FILE [--force]";
+    Console::ExpectCount(args, 1, 2, usage);
+    if (args.size() == 2 && args[1] != "--force") throw ConsoleError("usage: " + usage);
     Graphics& graphics = session.GetEngine().GetGraphics();
-    const std::filesystem::path file = args[0];
+    std::filesystem::path file;
+    try {
+        file = OutputFile::Resolve(args[0], session.GetEngine().DataPath(), OutputFile::ScreenshotFolder, args.size() == 2);
+    } catch (const std::invalid_argument& e) {
+        throw ConsoleError(fmt::format("screenshot: {}", e.what()));
+    }
     try {
         graphics.DrawScreenshotNow(file);
     } catch (const std::exception& e) {
@@ -102,7 +110,7 @@ ConsoleReply TouchCommand(GameSession& session, const Console::Args& args) {
     Console::ExpectCount(args, 3, 3, usage);
     const std::string& phase = args[0];
     if (phase != "down" && phase != "move" && phase != "up") throw ConsoleError("usage: " + usage);
-    const Vector2 point{Console::ParseFloat(args[1], "X"), Console::ParseFloat(args[2], "Y")};
+    const Vector2 point{Console::ParseFloat(args[1], "X", -Console::MaxCoordinate, Console::MaxCoordinate), Console::ParseFloat(args[2], "Y", -Console::MaxCoordinate, Console::MaxCoordinate)};
     InputState& input = session.GetEngine().GetInput();
     if (phase == "down" && input.MouseButton(0)) throw ConsoleError("the finger is already down; touch up first");
     if (phase != "down" && !input.MouseButton(0)) throw ConsoleError("no finger is down; touch down first");
@@ -149,7 +157,7 @@ ConsoleReply ClickCommand(const Console::Args& args) {
 void RegisterSceneCommands(Console& console, GameSession& session) {
     console.Register("tree", "tree [PATH]", "Show the object tree (or the part below PATH) with active flags and components.",
                      TreeCommand);
-    console.Register("screenshot", "screenshot FILE", "Write what the screen shows as a PNG file.",
+    console.Register("screenshot", "screenshot FILE [--force]", "Write what the screen shows as a PNG file.",
                      [&session](const Console::Args& args) { return ScreenshotCommand(session, args); });
     console.Register("key", "key down|up NAME", "Press or release a key (a..z, 0..9, up, down, left, right, space, ...).",
                      [&session](const Console::Args& args) { return KeyCommand(session, args); });

@@ -4,8 +4,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <ctime>
-#include <fmt/format.h>
 #include <thread>
 
 #include "app/Console.h"
@@ -14,6 +12,8 @@
 #include "app/ConsoleCommands.h"
 #include "app/GameSession.h"
 #include "app/InputRecording.h"
+#include "app/PrintableText.h"
+#include "app/ScreenshotKey.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputState.h"
@@ -22,22 +22,9 @@
 #include "engine/render/SdlBackend.h"
 #include "engine/render/Window.h"
 
-namespace {
-// "screenshots/herobase-20261223-171502.png" in the data folder.
-std::filesystem::path ScreenshotPath(const Engine& engine) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    return engine.DataPath() / "screenshots" / fmt::format("herobase-{}-{}.png", stamp, Time::FrameCount());
-}
-
-}  // namespace
-
 int RunWindow(const AppOptions& options) {
     if (const auto problem = CheckScripts(options.execFiles, false)) {
-        std::fprintf(stderr, "herobase: %s\n", problem->c_str());
+        std::fprintf(stderr, "herobase: %s\n", Printable(*problem).c_str());
         return 2;
     }
     std::unique_ptr<Window> window;
@@ -69,14 +56,10 @@ int RunWindow(const AppOptions& options) {
         minimised = paused;
         engine.SetPaused(paused);
     };
-    events.onScreenshotKey = [&] {
-        const std::filesystem::path file = ScreenshotPath(engine);
-        graphics.RequestScreenshot(file);
-        Log::Info("screenshot " + file.string());
-    };
     Console console(options.json);
     RegisterConsoleCommands(console, session);
     ConsoleOverlay overlay(console);
+    events.onScreenshotKey = [&] { TakeKeyScreenshot(engine, overlay); };
     events.onEvent = [&](const SDL_Event& e) {
         const bool wasOpen = overlay.IsOpen();
         if (overlay.Handle(e)) {
@@ -98,7 +81,7 @@ int RunWindow(const AppOptions& options) {
     auto last = Clock::now();
     int frames = 0;
     const int frameLimit = options.frames.value_or(-1);
-    const float secondsLimit = options.seconds.value_or(-1.f);
+    const double secondsLimit = options.seconds.value_or(-1.0);
     while (!engine.QuitRequested() && !console.QuitRequested()) {
         window->PumpEvents(events);
         const auto now = Clock::now();

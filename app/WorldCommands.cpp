@@ -38,7 +38,7 @@ constexpr float MovePixels = 60.f;
 // `move 0 0` lifts it.
 ConsoleReply MoveCommand(GameSession& session, const Console::Args& args) {
     Console::ExpectCount(args, 2, 2, "move X Y");
-    const Vector2 dir{Console::ParseFloat(args[0], "X"), Console::ParseFloat(args[1], "Y")};
+    const Vector2 dir{Console::ParseFloat(args[0], "X", -Console::MaxCoordinate, Console::MaxCoordinate), Console::ParseFloat(args[1], "Y", -Console::MaxCoordinate, Console::MaxCoordinate)};
     InputState& input = session.GetEngine().GetInput();
     ConsoleReply r;
     if (dir.x == 0 && dir.y == 0) {
@@ -71,8 +71,8 @@ SpawnArea* AreaAt(Vector2 point) {
 
 ConsoleReply PathCommand(const Console::Args& args) {
     Console::ExpectCount(args, 4, 4, "path X1 Y1 X2 Y2");
-    const Vector2 from{Console::ParseFloat(args[0], "X1"), Console::ParseFloat(args[1], "Y1")};
-    const Vector2 to{Console::ParseFloat(args[2], "X2"), Console::ParseFloat(args[3], "Y2")};
+    const Vector2 from{Console::ParseFloat(args[0], "X1", -Console::MaxCoordinate, Console::MaxCoordinate), Console::ParseFloat(args[1], "Y1", -Console::MaxCoordinate, Console::MaxCoordinate)};
+    const Vector2 to{Console::ParseFloat(args[2], "X2", -Console::MaxCoordinate, Console::MaxCoordinate), Console::ParseFloat(args[3], "Y2", -Console::MaxCoordinate, Console::MaxCoordinate)};
     SpawnArea* area = AreaAt(from);
     if (!area) throw ConsoleError(fmt::format("({:g}, {:g}) lies in no spawn area", from.x, from.y));
     const MovePath path = area->Pathfinding().FindPath(from, to);

@@ -26,7 +26,7 @@ Engine::Engine(const EngineOptions& options) : _options(options) {
                          : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     Random::InitState(_seed);
     if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
-    _preferences = PreferencesStore(DataFolder::Path() / "preferences.json");
+    _preferences = PreferencesStore(DataFolder::Path() / PreferencesFileName);
     _preferences.Load();
     Prefs::Use(&_preferences);
     RenderComponents::Register();

@@ -25,6 +25,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Preferences.h"
 
+// The preferences file's name in the data folder.
+inline constexpr const char* PreferencesFileName = "preferences.json";
+
 struct EngineOptions {
     bool headless = true;
     // None picks a seed from the clock.

@@ -57,5 +57,5 @@ void DebugInfoLabel::OnDestroy() {
 void DebugInfoLabel::DrawRows(RenderBackend& backend) {
     const int fontSize = static_cast<int>(height);
     for (std::size_t i = 0; i < debugLabels.size(); ++i)
-        _texts[i].Draw(backend, debugLabels[i].message, fontSize, TextColor, debugLabels[i].rect, 0.f, 0.5f);
+        _texts[i].Draw(backend, debugLabels[i].message, fontSize, TextColor, debugLabels[i].rect, 0.f, 0.5f, BackingColor);
 }

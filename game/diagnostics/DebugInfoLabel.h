@@ -23,8 +23,10 @@ public:
         std::string message;
     };
 
-    // The text style of the rows: left-aligned, vertically centred, dark blue.
-    static constexpr Color TextColor{0, 0, 0.5f, 1};
+    // The text style of the rows: left-aligned, vertically centred, light on a dark backing, so
+    // that it reads over the grass, the water and the night alike.
+    static constexpr Color TextColor{0.95f, 0.95f, 0.85f, 1};
+    static constexpr Color BackingColor{0, 0, 0, 0.65f};
 
     // The label of the scene, or nullptr.
     static DebugInfoLabel* Instance() { return _ins.Get(); }

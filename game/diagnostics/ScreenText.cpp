@@ -14,7 +14,7 @@ ScreenText::ScreenText(ScreenText&&) noexcept = default;
 ScreenText& ScreenText::operator=(ScreenText&&) noexcept = default;
 
 void ScreenText::Draw(RenderBackend& backend, const std::string& text, int pixelSize, Color color, Rect box,
-                      float alignX, float alignY) {
+                      float alignX, float alignY, std::optional<Color> backing) {
     if (text.empty() || pixelSize <= 0) return;
     if (!_texture || text != _text || pixelSize != _pixelSize) {
         const Font& font = Font::Get(FontStyle::Normal, pixelSize);
@@ -32,6 +32,9 @@ void ScreenText::Draw(RenderBackend& backend, const std::string& text, int pixel
     if (_blockSize.x <= 0 || _blockSize.y <= 0) return;
     const auto w = static_cast<float>(_blockSize.x), h = static_cast<float>(_blockSize.y);
     const Rect placed{std::round(box.x + (box.width - w) * alignX), std::round(box.y + (box.height - h) * alignY), w, h};
+    if (backing)
+        backend.FillRect({placed.x - BackingMargin, placed.y - BackingMargin, w + 2 * BackingMargin, h + 2 * BackingMargin},
+                         *backing);
     DrawStyle style;
     style.color = color;
     backend.DrawTexture(*_texture, {0, 0, _blockSize.x, _blockSize.y}, placed, style);

@@ -3,11 +3,12 @@
 // context, ...). Instance() finds the component in the active scene, or creates an object named
 // after the type with "[S]" appended ("ToolsResolver[S]") that carries one.
 //
-// Once a T has been destroyed, Instance() returns nothing for that T for the rest of the process:
+// Once a T has been destroyed, Instance() returns nothing for that T until its game session ends:
 // the scene is going away, and recreating the component then would leave a stray object behind.
 // Callers treat the missing component as gone.
 
 #include <typeinfo>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -15,8 +16,28 @@
 #include "engine/core/Scene.h"
 #include "engine/core/TypeName.h"
 
+// What every Singleton type shares: the types destroyed so far, so that the end of a game session
+// can forget them all and the next session in the process finds its own components.
+class SingletonRegistry {
+public:
+    static void ForgetDestroyed() {
+        std::vector<void (*)()> destroyed = std::move(Destroyed());
+        Destroyed().clear();
+        for (void (*forget)() : destroyed) forget();
+    }
+
+protected:
+    static void TrackDestroyed(void (*forget)()) { Destroyed().push_back(forget); }
+
+private:
+    static std::vector<void (*)()>& Destroyed() {
+        static std::vector<void (*)()> destroyed;
+        return destroyed;
+    }
+};
+
 template <class T>
-class Singleton : public Component {
+class Singleton : public Component, protected SingletonRegistry {
 public:
     static T* Instance() {
         if (isApplicationQuitting) return nullptr;
@@ -27,8 +48,8 @@ public:
     }
     static T* ins() { return Instance(); }
 
-    // Test only: forgets the cached component and the destroyed flag of T, so that the next test
-    // starts as a fresh process would.
+    // Forgets the cached component and the destroyed flag of T, so that the next test starts as a
+    // fresh process would (the end of a game session does it for every type, ForgetDestroyed).
     static void ResetForTests() {
         _instance.Reset();
         isApplicationQuitting = false;
@@ -36,7 +57,10 @@ public:
 
 protected:
     // A derived component with an OnDestroy of its own calls this one too.
-    void OnDestroy() override { isApplicationQuitting = true; }
+    void OnDestroy() override {
+        if (!isApplicationQuitting) TrackDestroyed(&ResetForTests);
+        isApplicationQuitting = true;
+    }
 
     static inline bool isApplicationQuitting = false;
 

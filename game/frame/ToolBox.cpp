@@ -15,8 +15,8 @@ struct Registry {
     std::vector<void (*)()> caches;
 };
 
-// Never destroyed: services hold on to scene objects and to other static state whose order of
-// destruction at exit is not ours to choose, so the registry simply lives to the end of the process.
+// Never destroyed itself: services hold on to scene objects and to other static state whose order
+// of destruction at exit is not ours to choose, so only Clear, at a known moment, empties it.
 Registry& Tools() {
     static Registry* registry = new Registry;
     return *registry;
@@ -70,7 +70,7 @@ std::vector<std::string> ToolBox::RegisteredNames() {
 
 void ToolBox::TrackCache(void (*clearCache)()) { Tools().caches.push_back(clearCache); }
 
-void ToolBox::ResetForTests() {
+void ToolBox::Clear() {
     Registry& tools = Tools();
     for (void (*clearCache)() : tools.caches) clearCache();
     tools.caches.clear();

@@ -1,8 +1,9 @@
 #pragma once
 // The registry of services.
 //
-// The map behind it is static: one for the whole process, filled once by ToolsResolver and never
-// emptied, so the ToolBox owns the services until the process ends. A ToolBox object holds
+// The map behind it is static: one for the whole process, filled by ToolsResolver when a game
+// session starts and emptied when the session ends (Clear), so the ToolBox owns the services for
+// the length of the session. A ToolBox object holds
 // nothing; it only gives the registration and the lifecycle fan-outs a receiver. A service is
 // keyed by its exact run-time type, so it is found by its own class, never by a base class or
 // an interface it implements.
@@ -54,9 +55,12 @@ public:
     // Called by SingletonTool<T> when it fills its cache, so that ResetForTests can empty it.
     static void TrackCache(void (*clearCache)());
 
-    // Test only: destroys every service and empties every SingletonTool cache with them (a cache
-    // left filled would point at a destroyed service). The game never empties the registry.
-    static void ResetForTests();
+    // Destroys every service, the last registered first, and empties every SingletonTool cache
+    // with them (a cache left filled would point at a destroyed service). A game session calls it
+    // when it ends, once its scene is gone, so that the next session registers its own services.
+    static void Clear();
+    // Tests start each case from an empty registry the same way.
+    static void ResetForTests() { Clear(); }
 
 private:
     static ITool& Find(std::type_index type);

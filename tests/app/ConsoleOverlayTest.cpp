@@ -7,6 +7,7 @@
 #include "app/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/support/EngineFixture.h"
 
 namespace {
@@ -77,6 +78,24 @@ TEST_F(ConsoleOverlayTest, HistoryAndEditing) {
     overlay.Handle(Typed("h\xC3\xA9"));  // "hé": backspace takes the whole last character
     overlay.Handle(Key(SDLK_BACKSPACE));
     EXPECT_EQ(overlay.Input(), "h");
+}
+
+// Escape abandons the line being typed; the ` key only hides the console and keeps it.
+TEST_F(ConsoleOverlayTest, EscapeDropsTheHalfTypedLineAndTheBackquoteKeepsIt) {
+    ConsoleOverlay overlay(console);
+    overlay.SetOpen(true);
+    Type(overlay, "echo one");
+    overlay.Handle(Typed("echo hal"));
+    overlay.Handle(Key(SDLK_BACKQUOTE));
+    overlay.Handle(Key(SDLK_BACKQUOTE));
+    EXPECT_EQ(overlay.Input(), "echo hal");
+    overlay.Handle(Key(SDLK_ESCAPE));
+    ASSERT_FALSE(overlay.IsOpen());
+    overlay.Handle(Key(SDLK_BACKQUOTE));
+    EXPECT_EQ(overlay.Input(), "");
+    EXPECT_EQ(GetScene().Find("Console/Panel/Prompt")->GetComponent<Text>()->GetText(), "> _");
+    overlay.Handle(Key(SDLK_UP));
+    EXPECT_EQ(overlay.Input(), "echo one") << "the history starts again from the newest line";
 }
 
 TEST_F(ConsoleOverlayTest, ItOutlivesASceneLoadAndShowsOnlyTheLastLines) {

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "engine/core/Template.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Resources.h"
 #include "game/entities/CardId.h"
+#include "game/control/MainCamera.h"
 #include "game/entities/Deck.h"
 #include "game/frame/PrefsKeys.h"
 #include "game/frame/ToolBox.h"
@@ -63,6 +65,29 @@ TEST(GameSessionTest, ContentThatDoesNotLoadStopsTheStartAndWritesNothing) {
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(playerFolder.Path())) ++files;
     EXPECT_EQ(files, 1) << "only the preferences file that was there";
     EXPECT_EQ(std::filesystem::last_write_time(playerFolder / "preferences.json"), before);
+}
+
+// A session that ends takes its services and its one-of-a-kind components with it: the next
+// session of the same process (the benchmarks play several in a row) starts its own.
+TEST(GameSessionTest, ASessionThatEndsLeavesTheNextOneAFreshStart) {
+    TempFolder folder;
+    LogCapture quiet;
+    ToolBox::ResetForTests();
+    ToolsResolver::ResetForTests();
+    AppOptions options;
+    options.headless = true;
+    options.dataDir = folder.Path().string();
+    options.level = "none";
+    for (int run = 1; run <= 2; ++run) {
+        std::unique_ptr<GameSession> session;
+        ASSERT_NO_THROW(session = std::make_unique<GameSession>(options)) << "run " << run;
+        session->StepFrames(2);
+        EXPECT_NE(ToolsResolver::Instance(), nullptr) << "run " << run;
+        EXPECT_NE(MainCamera::Instance(), nullptr) << "run " << run;
+        EXPECT_NE(ModelTool::Instance()->HeroModel(), nullptr) << "run " << run;
+        session.reset();
+        EXPECT_EQ(ToolBox::Count(), 0u) << "run " << run << " left its services registered";
+    }
 }
 
 // A player who quits and starts again finds the hero's inventory, its deck and every preferences

@@ -1,5 +1,6 @@
 # Runs the showcase in a window (under a virtual display) with a script that takes a screenshot
-# before and after clicking its button, and checks that both pictures were written and differ.
+# before and after clicking its button, and checks that both pictures were written (into
+# screenshots/ of the data folder) and differ.
 #
 #   cmake -DXVFB_RUN=<xvfb-run> -DHEROBASE=<game> -DSCRIPT=<script.txt> -DWORKDIR=<dir>
 #         -P RunWindowShots.cmake
@@ -19,13 +20,13 @@ if(NOT result STREQUAL "0")
   message(FATAL_ERROR "herobase ended with ${result}")
 endif()
 foreach(shot before after)
-  if(NOT EXISTS "${WORKDIR}/${shot}.png")
+  if(NOT EXISTS "${WORKDIR}/data/screenshots/${shot}.png")
     message("--- standard output:\n${output}\n--- standard error:\n${errors}")
     message(FATAL_ERROR "no ${shot}.png was written")
   endif()
 endforeach()
-file(SHA256 "${WORKDIR}/before.png" before)
-file(SHA256 "${WORKDIR}/after.png" after)
+file(SHA256 "${WORKDIR}/data/screenshots/before.png" before)
+file(SHA256 "${WORKDIR}/data/screenshots/after.png" after)
 if(before STREQUAL after)
   message(FATAL_ERROR "the click changed nothing on the screen")
 endif()

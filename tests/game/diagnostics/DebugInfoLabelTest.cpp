@@ -69,9 +69,20 @@ TEST_F(DebugInfoLabelTest, HidesItselfAtItsFirstFrameAndTheDebugViewShowsIt) {
     OverlayRecorder shown({1000, 600});
     engine->GetGraphics().DrawInto(shown);
     ASSERT_EQ(shown.textures.size(), 2u);
-    for (const OverlayRecorder::TextureDraw& draw : shown.textures) {
-        EXPECT_EQ(draw.dest.x, 0.f) << "left-aligned";
-        EXPECT_EQ(draw.color, DebugInfoLabel::TextColor);
+    ASSERT_EQ(shown.fills.size(), 2u) << "each row on a backing of its own";
+    const auto luminance = [](Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+    for (std::size_t i = 0; i < shown.textures.size(); ++i) {
+        const OverlayRecorder::TextureDraw& text = shown.textures[i];
+        const OverlayRecorder::FillDraw& backing = shown.fills[i];
+        EXPECT_EQ(text.dest.x, 0.f) << "left-aligned";
+        // Readable over any ground: light text on a dark, mostly opaque box that holds all of it.
+        EXPECT_GT(luminance(text.color), 0.8f);
+        EXPECT_LT(luminance(backing.color), 0.2f);
+        EXPECT_GE(backing.color.a, 0.5f);
+        EXPECT_LE(backing.dest.x, text.dest.x);
+        EXPECT_LE(backing.dest.y, text.dest.y);
+        EXPECT_GE(backing.dest.x + backing.dest.width, text.dest.x + text.dest.width);
+        EXPECT_GE(backing.dest.y + backing.dest.height, text.dest.y + text.dest.height);
     }
     // Vertically centred in its row: row 1 spans 12..24, row 3 spans 36..48.
     EXPECT_NEAR(shown.textures[0].dest.y + shown.textures[0].dest.height / 2, 18.f, 1.f);

@@ -1,6 +1,6 @@
 #pragma once
 // A drawing back end that keeps what the overlay passes drew (texts as textures, outlines as
-// lines) on an output of a chosen size, so tests can look at where things landed.
+// boxes, lines) on an output of a chosen size, so tests can look at where things landed.
 
 #include <vector>
 
@@ -12,6 +12,10 @@ public:
         Rect dest;
         Color color;
         int width;  // of the texture, pixels
+    };
+    struct FillDraw {
+        Rect dest;
+        Color color;
     };
     struct LineDraw {
         Vector2 from;
@@ -27,7 +31,7 @@ public:
     void DrawTexture(const Texture& texture, RectInt, Rect dest, const DrawStyle& style) override {
         textures.push_back({dest, style.color, texture.Width()});
     }
-    void FillRect(Rect, Color) override {}
+    void FillRect(Rect dest, Color color) override { fills.push_back({dest, color}); }
     void DrawRect(Rect, Color) override {}
     void DrawLine(Vector2 from, Vector2 to, Color color) override { lines.push_back({from, to, color}); }
     void SetClip(std::optional<RectInt>) override {}
@@ -35,6 +39,7 @@ public:
     void SaveScreenshot(const std::filesystem::path&) override {}
 
     std::vector<TextureDraw> textures;
+    std::vector<FillDraw> fills;
     std::vector<LineDraw> lines;
 
 private:
