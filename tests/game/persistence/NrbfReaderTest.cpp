@@ -171,6 +171,45 @@ TEST(NrbfReaderTest, ContentItCannotReadIsAClearError) {
     }
 }
 
+// A message is refused at the first limit it breaks, before the reader builds without bound.
+TEST(NrbfReaderTest, WhatASaveCannotHoldIsRefusedWithTheLimitItBreaks) {
+    const std::string lib = "\x0c" + Int(2) + Text("L");
+    const std::string longText(NrbfReader::MaxTextBytes + 1, 't');
+    std::string manyTexts = Header(1);
+    for (std::size_t i = 0; i <= NrbfReader::MaxRecords; ++i) manyTexts += "\x06" + Int(static_cast<std::int32_t>(i + 2)) + Text("x");
+    std::string manyMembers = Header(1) + lib + "\x05" + Int(1) + Text("W") + Int(4096);
+    for (int i = 0; i < 4096; ++i) manyMembers += Text("m" + std::to_string(i));
+    manyMembers += std::string(4096, '\x00') + std::string(4096, '\x08') + Int(2) + std::string(4096 * 4, '\x00');
+    for (int id = 2; id < 20; ++id) manyMembers += "\x01" + Int(id) + Int(1) + std::string(4096 * 4, '\x00');
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a chain of 150,000 records", ChainMessage(150'000), "more than 16384 records"},
+        {"too many texts", manyTexts + kEnd, "more than 16384 records"},
+        {"too many members", manyMembers + kEnd, "more than 65536 members"},
+        {"a text too long", Header(1) + "\x06" + Int(1) + "\x81\x80\x04" + longText + kEnd, "longer than a save holds"},
+        {"too many elements", Header(1) + "\x10" + Int(1) + Int(40000) + "\x0e" + Int(40000) + "\x10" + Int(2) + Int(40000), "larger than a save can be"},
+        {"a message too large", Header(1) + std::string(NrbfReader::MaxMessageBytes, '\x0a') + kEnd, "more than a save can be"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            NrbfReader::Read(c.bytes);
+            ADD_FAILURE() << "read without an error";
+        } catch (const NrbfFormatError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+    // Up to the limits a chain reads whole.
+    const NrbfObjectPtr root = NrbfReader::Read(ChainMessage(static_cast<int>(NrbfReader::MaxRecords) - 1));
+    int length = 0;
+    for (NrbfObjectPtr link = root; link; link = link->Object("next")) ++length;
+    EXPECT_EQ(length, static_cast<int>(NrbfReader::MaxRecords) - 1);
+}
+
 TEST(NrbfReaderTest, DeeplyNestedInlineValuesAreRefusedNotFollowed) {
     std::string bytes = Header(1) + "\x0c" + Int(2) + Text("L");
     bytes += "\x05" + Int(1) + Text("N") + Int(1) + Text("o") + "\x04" + Text("N") + Int(2) + Int(2);
