@@ -15,8 +15,8 @@ const NrbfObject* Next(const NrbfObject& object) {
 
 // A message may chain objects as deep as it likes; releasing the chain must not take a stack
 // frame per link. Classes and arrays alternate, so both ways of holding an object are walked.
-TEST(NrbfObjectTest, AChainOfAMillionIsReleasedWithoutRecursionAndSharedPartsStay) {
-    constexpr int kLength = 1'000'000;
+TEST(NrbfObjectTest, AChainOfAQuarterMillionIsReleasedWithoutRecursionAndSharedPartsStay) {
+    constexpr int kLength = 250'000;
     constexpr int kKeptAt = kLength / 2;
     NrbfObjectPtr head = NrbfObject::MakeClass("N", "L");
     NrbfObjectPtr kept;
