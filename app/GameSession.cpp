@@ -53,15 +53,17 @@ GameSession::GameSession(const AppOptions& options)
     auto sceneFailure = std::make_shared<std::string>();
     scenes.Register("Game", [level, sceneFailure](SceneBuilder& builder) {
         builder.AddStep([level, sceneFailure](Transform* root) {
+            // The error log before anything that can fail: the definitions, the save the model
+            // service reads when it wakes.
+            GameObject* diagnostics = GameObject::Create("Diagnostics", root);
+            diagnostics->AddComponent<ErrorWriter>();
             GameObject::Create("Database", root)->AddComponent<Database>();
             auto* resolver = GameObject::Create("ToolsResolver", root)->AddComponent<ToolsResolver>();
             if (!resolver->StartupFailure().empty()) {
                 *sceneFailure = resolver->StartupFailure();
                 return;
             }
-            // The error log, and the development view (F3) with its rows and frame rate.
-            GameObject* diagnostics = GameObject::Create("Diagnostics", root);
-            diagnostics->AddComponent<ErrorWriter>();
+            // The development view (F3) with its rows and frame rate.
             diagnostics->AddComponent<FPSDisplay>();
             diagnostics->AddComponent<DebugInfoLabel>();
             diagnostics->AddComponent<ActiveSceneObjects>();

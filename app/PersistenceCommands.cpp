@@ -50,9 +50,11 @@ std::string FileLine(const nlohmann::json& entry) {
 
 ConsoleReply SaveCommand(const Console::Args& args) {
     Console::ExpectCount(args, 0, 0, "save");
-    Models().Save();
+    HeroModel();
+    // What is on disk afterwards says nothing on its own: a failed write leaves the old file.
+    const SaveOutcome outcome = Models().Save();
+    if (!outcome) throw ConsoleError(outcome.message);
     const nlohmann::json file = FileEntry(LoadSave::FILE_NAME, LoadSave::GetFilePath());
-    if (!file["exists"].get<bool>()) throw ConsoleError("the save was not written (see the log)");
     ConsoleReply r;
     r.text = "saved " + FileLine(file);
     r.data = file;
@@ -63,8 +65,10 @@ ConsoleReply LoadCommand(const Console::Args& args) {
     Console::ExpectCount(args, 0, 0, "load");
     UnitModel& model = HeroModel();
     const fs::path path = LoadSave::GetFilePath();
-    if (!fs::exists(path)) throw ConsoleError(fmt::format("there is no save to load ({})", path.string()));
-    if (!LoadSave::Load(model)) throw ConsoleError("the save was rejected and kept aside (see the log); nothing changed");
+    const SaveOutcome outcome = LoadSave::Load(model);
+    if (outcome.status == SaveOutcome::Status::Missing)
+        throw ConsoleError(fmt::format("there is no save to load ({})", path.string()));
+    if (!outcome) throw ConsoleError(outcome.message + "; nothing changed");
     // A living hero wears what the save says at once, as a newborn one would at its first frame.
     for (VexCore::Person* person : LivingActors())
         if (Ext::IsHero(*person)) person->ReEquipItems();
@@ -106,11 +110,30 @@ ConsoleReply ErrorsCommand(const Console::Args& args) {
     return r;
 }
 
+const char* StepResult(const DebugButton::ResetStep& step) {
+    switch (step.outcome.status) {
+        case SaveOutcome::Status::Done: return step.doneText;
+        case SaveOutcome::Status::Missing: return "not there";
+        case SaveOutcome::Status::Failed: break;
+    }
+    return "failed";
+}
+
 ConsoleReply ResetCommand(const Console::Args& args) {
     Console::ExpectCount(args, 0, 0, "reset");
-    DebugButton::ResetHeroAction();
+    const std::vector<DebugButton::ResetStep> steps = DebugButton::ResetHeroAction();
+    std::string done;
+    std::string failed;
     ConsoleReply r;
-    r.text = "hero progress reset: saves, skins and preferences deleted";
+    r.data["files"] = nlohmann::json::array();
+    for (const DebugButton::ResetStep& step : steps) {
+        const bool ok = step.outcome.status != SaveOutcome::Status::Failed;
+        r.data["files"].push_back({{"name", step.file}, {"result", StepResult(step)}, {"error", step.outcome.message}});
+        std::string& list = ok ? done : failed;
+        list += (list.empty() ? "" : ", ") + (ok ? fmt::format("{} {}", step.file, StepResult(step)) : step.outcome.message);
+    }
+    if (!failed.empty()) throw ConsoleError(fmt::format("hero progress only partly reset: {} ({})", failed, done));
+    r.text = "hero progress reset: " + done;
     r.data["reset"] = true;
     return r;
 }

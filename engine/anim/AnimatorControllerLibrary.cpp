@@ -1,11 +1,11 @@
 #include "engine/anim/AnimatorControllerLibrary.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimationClipLibrary.h"
 #include "engine/anim/AnimationDataError.h"
+#include "engine/platform/Files.h"
 
 AnimatorControllerLibrary::AnimatorControllerLibrary(std::filesystem::path folder, const AnimationClipLibrary& clips)
     : _folder(std::move(folder)), _clips(clips) {}
@@ -24,11 +24,15 @@ std::shared_ptr<const AnimatorController> AnimatorControllerLibrary::Load(const 
     if (std::find(loading.begin(), loading.end(), name) != loading.end())
         throw AnimationDataError(file + ": base: the bases of controller \"" + name + "\" form a loop");
 
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw AnimationDataError(file + ": no such controller");
+    std::string text;
+    try {
+        text = Files::Read(path, Files::Kind::Definition);
+    } catch (const Files::ReadError& e) {
+        throw AnimationDataError(e.Missing() ? file + ": no such controller" : std::string(e.what()));
+    }
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(in);
+        doc = nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {
         throw AnimationDataError(file + ": not valid JSON: " + e.what());
     }

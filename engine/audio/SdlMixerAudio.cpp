@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/platform/Files.h"
 
 namespace {
 struct ChunkData : AudioClip::BackendData {
@@ -44,7 +45,15 @@ SdlMixerAudio::~SdlMixerAudio() {
 }
 
 bool SdlMixerAudio::Prepare(AudioClip& clip) {
-    Mix_Chunk* chunk = Mix_LoadWAV(clip.File().string().c_str());
+    std::string bytes;
+    try {
+        bytes = Files::Read(clip.File(), Files::Kind::Sound);
+    } catch (const Files::ReadError& e) {
+        Log::Warning(std::string("sound ") + e.what());
+        return false;
+    }
+    // The chunk is decoded whole, so the bytes may go once it is made.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (!chunk) return false;
     clip.SetData(std::make_unique<ChunkData>(chunk));
     return true;
@@ -55,12 +64,19 @@ void SdlMixerAudio::FreeMusic() {
     Mix_HaltMusic();
     Mix_FreeMusic(_music);
     _music = nullptr;
+    _musicBytes.clear();
     _musicClip = nullptr;
 }
 
 void SdlMixerAudio::PlayMusic(const std::shared_ptr<AudioClip>& clip, float volume) {
     FreeMusic();
-    _music = Mix_LoadMUS(clip->File().string().c_str());
+    try {
+        _musicBytes = Files::Read(clip->File(), Files::Kind::Sound);
+    } catch (const Files::ReadError& e) {
+        Log::Warning("music " + clip->Name() + " could not be played: " + e.what());
+        return;
+    }
+    _music = Mix_LoadMUS_RW(SDL_RWFromConstMem(_musicBytes.data(), static_cast<int>(_musicBytes.size())), 1);
     if (!_music) {
         Log::Warning("music " + clip->Name() + " could not be played: " + Mix_GetError());
         return;

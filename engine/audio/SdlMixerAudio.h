@@ -37,6 +37,8 @@ private:
     void FreeMusic();
 
     _Mix_Music* _music = nullptr;
+    // The music streams from these bytes while it plays.
+    std::string _musicBytes;
     std::shared_ptr<AudioClip> _musicClip;
     float _effectVolume = 1;
     std::array<float, EffectChannels> _shotVolume{};

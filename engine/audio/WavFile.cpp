@@ -90,7 +90,9 @@ std::optional<WavFormat> WavFile::ParseFormat(std::string_view bytes) { return W
 std::optional<std::size_t> WavFile::DataOffset(std::string_view bytes) { return Walk(bytes).dataOffset; }
 
 std::optional<WavFormat> WavFile::ReadFormat(const std::filesystem::path& file) {
-    std::string bytes;
-    if (!Files::ReadAll(file, bytes)) return std::nullopt;
-    return ParseFormat(bytes);
+    try {
+        return ParseFormat(Files::Read(file, Files::Kind::Sound));
+    } catch (const Files::ReadError&) {
+        return std::nullopt;
+    }
 }

@@ -15,6 +15,12 @@ inline float Clamp(float v, float lo, float hi) { return std::min(std::max(v, lo
 inline float Clamp01(float v) { return Clamp(v, 0.f, 1.f); }
 inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 inline bool Approximately(float a, float b) { return std::fabs(a - b) <= 1e-6f * std::max({1.f, std::fabs(a), std::fabs(b)}); }
+// a + b held at the ends of the 32-bit range instead of wrapping round (counts that wrap turn a
+// full stack into a negative one).
+inline constexpr std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
+    const std::int64_t sum = std::int64_t{a} + b;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
+}
 }  // namespace Mathf
 
 struct Vector2 {

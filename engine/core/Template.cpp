@@ -1,10 +1,10 @@
 #include "engine/core/Template.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "engine/core/Scene.h"
 #include "engine/core/TypeName.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Resources.h"
 
 using nlohmann::json;
@@ -204,10 +204,15 @@ void TemplateLibrary::LoadFolder(const std::filesystem::path& folder) {
         if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
-        std::ifstream in(file);
+        std::string text;
+        try {
+            text = Files::Read(file, Files::Kind::Template);
+        } catch (const Files::ReadError& e) {
+            throw TemplateError(std::string("template ") + e.what());
+        }
         json tree;
         try {
-            tree = json::parse(in);
+            tree = json::parse(text);
         } catch (const json::exception& e) {
             throw TemplateError("template file " + file.string() + ": " + e.what());
         }

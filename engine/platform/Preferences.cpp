@@ -89,17 +89,14 @@ bool PreferencesStore::Load() {
     _values.clear();
     _dirty = false;
     if (_file.empty() || !Files::Exists(_file)) return true;
-    std::string text;
     std::string reason;
-    if (!Files::ReadAll(_file, text)) {
-        reason = "cannot read the file";
-    } else {
-        try {
-            _values = Parse(text);
-            return true;
-        } catch (const std::exception& e) {
-            reason = e.what();
-        }
+    try {
+        const std::optional<std::string> text = Files::ReadIfPresent(_file, Files::Kind::Preferences);
+        if (!text) return true;  // a link that leads nowhere: as good as no file
+        _values = Parse(*text);
+        return true;
+    } catch (const std::exception& e) {
+        reason = e.what();
     }
     _values.clear();
     try {

@@ -1,9 +1,9 @@
 #include "engine/render/SpriteLibrary.h"
 
 #include <algorithm>
-#include <fstream>
 #include <stdexcept>
 
+#include "engine/platform/Files.h"
 #include "engine/platform/Resources.h"
 
 namespace {
@@ -54,11 +54,15 @@ void SpriteLibrary::LoadFolder(const std::filesystem::path& folder) {
 }
 
 void SpriteLibrary::LoadSheet(const std::filesystem::path& jsonFile) {
-    std::ifstream in(jsonFile, std::ios::binary);
-    if (!in) Fail(jsonFile, "", "cannot be read");
+    std::string text;
+    try {
+        text = Files::Read(jsonFile, Files::Kind::Definition);
+    } catch (const Files::ReadError& e) {
+        Fail(jsonFile, "", e.what());
+    }
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(in);
+        doc = nlohmann::json::parse(text);
     } catch (const std::exception& e) {
         Fail(jsonFile, "", std::string("not valid JSON: ") + e.what());
     }

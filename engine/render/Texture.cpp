@@ -41,7 +41,8 @@ Texture::Texture(std::string name, int width, int height, std::vector<std::uint3
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
+    const std::string bytes = Files::Read(file, Files::Kind::Image);
+    SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (!loaded) throw std::runtime_error("cannot read image " + file.string() + ": " + IMG_GetError());
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);

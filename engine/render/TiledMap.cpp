@@ -26,9 +26,11 @@ int HexDigit(char c) {
 }
 
 std::string ReadFileOrFail(const std::filesystem::path& path) {
-    std::string text;
-    if (!Files::ReadAll(path, text)) throw TiledMapError(path.string(), "", "cannot read the file");
-    return text;
+    try {
+        return Files::Read(path, Files::Kind::Map);
+    } catch (const Files::ReadError& e) {
+        throw TiledMapError(path.string(), "", e.what());
+    }
 }
 
 void WriteOrFail(const std::filesystem::path& path, const std::string& text) {

@@ -404,7 +404,11 @@ private:
             const std::string name = source->get<std::string>();
             const std::filesystem::path file = _path.parent_path() / name;
             std::string text;
-            if (!Files::ReadAll(file, text)) Fail(Join(at, "source"), "cannot read the tileset file " + file.string());
+            try {
+                text = Files::Read(file, Files::Kind::Map);
+            } catch (const Files::ReadError& e) {
+                Fail(Join(at, "source"), e.what());
+            }
             Reader inner(file);
             TiledTileset tileset = inner.TilesetFile(inner.ParseDocument(text));
             tileset.firstGid = firstGid;

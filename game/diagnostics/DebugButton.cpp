@@ -1,19 +1,33 @@
 #include "game/diagnostics/DebugButton.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/persistence/LoadSave.h"
 
-void DebugButton::ResetHeroAction() {
-    LoadSave::RemoveSaves();
-    ClearSkins();
-    Prefs::DeleteAll();
+std::vector<DebugButton::ResetStep> DebugButton::ResetHeroAction() {
+    std::vector<ResetStep> steps;
+    steps.push_back({LoadSave::FILE_NAME, "deleted", LoadSave::RemoveSaves()});
+    steps.push_back({LoadSave::SKINS_FILE_NAME, "deleted", ClearSkins()});
+    PreferencesStore& store = Prefs::Store();
+    ResetStep& preferences =
+        steps.emplace_back(ResetStep{store.File().empty() ? "preferences" : store.File().filename().string(), "emptied", {}});
+    store.DeleteAll();
+    try {
+        // A store kept in memory only has no file to empty.
+        store.Save();
+        preferences.outcome = store.File().empty() ? SaveOutcome::Missing() : SaveOutcome::Done();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("cannot write the emptied preferences: ") + e.what());
+        preferences.outcome = SaveOutcome::Failed(e.what());
+    }
+    return steps;
 }
 
-void DebugButton::ClearSkins() {
+SaveOutcome DebugButton::ClearSkins() {
     // With the skin service, every skin of its data first gets count 1 and equipped when its name
     // is "Default", count 0 and not equipped otherwise.
-    LoadSave::RemoveSaves(LoadSave::SKINS_FILE_NAME);
+    return LoadSave::RemoveSaves(LoadSave::SKINS_FILE_NAME);
 }
 
 void DebugButton::Start() { gameObject().SetActive(false); }

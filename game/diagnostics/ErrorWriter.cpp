@@ -2,7 +2,7 @@
 
 #include <deque>
 #include <exception>
-#include <fstream>
+#include <sstream>
 
 #include "engine/platform/Files.h"
 #include "game/persistence/LoadSave.h"
@@ -36,9 +36,11 @@ std::string ErrorWriter::FormatTime(const std::tm& local) {
 }
 
 std::vector<std::string> ErrorWriter::LastLines(std::size_t count) {
-    std::ifstream in(FilePath());
-    std::deque<std::string> lines;
     if (count == 0) return {};
+    const std::optional<std::string> text = Files::ReadIfPresent(FilePath(), Files::Kind::Log);
+    if (!text) return {};
+    std::istringstream in(*text);
+    std::deque<std::string> lines;
     for (std::string line; std::getline(in, line);) {
         lines.push_back(std::move(line));
         if (lines.size() > count) lines.pop_front();

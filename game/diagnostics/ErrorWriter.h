@@ -28,6 +28,7 @@ public:
     static std::filesystem::path FilePath();
     // The first line of an entry: "yyyy-MM-ddTHH:mm:ss".
     static std::string FormatTime(const std::tm& local);
-    // The last `count` lines of the log, oldest first; none when there is no log.
+    // The last `count` lines of the log, oldest first; none when there is no log. Throws
+    // Files::ReadError when the log cannot be read.
     static std::vector<std::string> LastLines(std::size_t count);
 };

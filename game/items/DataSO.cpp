@@ -62,8 +62,7 @@ DataSO DataSO::Read(const json& root) {
 }
 
 DataSO DataSO::Load(const std::filesystem::path& file) {
-    std::string text;
-    if (!Files::ReadAll(file, text)) throw std::runtime_error(file.string() + ": cannot be read");
+    const std::string text = Files::Read(file, Files::Kind::Definition);
     try {
         return Read(json::parse(text));
     } catch (const json::parse_error& e) {

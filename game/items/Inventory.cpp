@@ -1,8 +1,12 @@
 #include "game/items/Inventory.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <unordered_set>
 
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "game/frame/EventManager.h"
 #include "game/items/ItemConst.h"
 #include "game/items/ItemData.h"
@@ -10,7 +14,11 @@
 void Inventory::addItem(ItemPtr item) {
     ItemPtr existing = GetItemByData(item->Data());
     if (existing && existing->Data() && existing->Data()->canStack) {
-        existing->stack += item->stack;
+        const int merged = Mathf::SaturatingAdd(existing->stack, item->stack);
+        if (static_cast<std::int64_t>(existing->stack) + item->stack != merged)
+            Log::Warning(fmt::format("{} pieces of {} do not fit the stack of {}; it holds {}", item->stack, existing->Data()->name,
+                                     existing->stack, merged));
+        existing->stack = merged;
     } else {
         FixOrderForItem(*item);
         std::weak_ptr<Inventory*> self = _self;

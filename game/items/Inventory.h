@@ -31,7 +31,9 @@ public:
     Inventory& operator=(const Inventory&) = delete;
 
     // Merges into the first entry of the same stackable kind, or appends the item with a free
-    // grid position and this inventory's callbacks. Does not check the capacity.
+    // grid position and this inventory's callbacks. Does not check the capacity. A merged stack
+    // stops at the largest count (pieces beyond it are not kept, with a warning) rather than
+    // wrapping round and losing what it held.
     void addItem(ItemPtr item);
     int FreeCellsCount() const;
     bool IsFull() const;

@@ -1,5 +1,7 @@
 #include "game/persistence/LoadSave.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -106,31 +108,51 @@ void LoadSave::SavePlayer::Load(UnitModel& unit) const {
     deck.ids.clear();
     deck.AddCard(CardId::Empty, 1);
     GoFabric* fabric = GoFabric::Instance();
-    for (const SaveItem& saved : inventory)
+    // A count below 1 is no piece at all; merged into an entry of the same kind it would take
+    // pieces the player holds.
+    for (const SaveItem& saved : inventory) {
+        if (saved.stack < 1) {
+            Log::Warning(fmt::format("{}: {} with {} pieces is left out", FILE_NAME, saved.saveId, saved.stack));
+            continue;
+        }
         if (auto item = fabric->CreateItem(saved.saveId, saved.stack, saved.order, saved.equipped)) unit.inventory->addItem(item);
-    for (const SaveCard& card : cards) deck.AddCard(card.id, card.count);
+    }
+    for (const SaveCard& card : cards) {
+        if (card.count < 1) {
+            Log::Warning(fmt::format("{}: card {} with count {} is left out", FILE_NAME, static_cast<int>(card.id), card.count));
+            continue;
+        }
+        deck.AddCard(card.id, card.count);
+    }
 }
 
 std::filesystem::path LoadSave::GetFilePath() { return GetFilePath(FILE_NAME); }
 
 std::filesystem::path LoadSave::GetFilePath(const std::string& fileName) { return DataFolder::Path() / fileName; }
 
-bool LoadSave::Save(const UnitModel& unit) {
+SaveOutcome LoadSave::Save(const UnitModel& unit) {
     SavePlayer player;
     player.Save(unit);
     return SaveObject(player, FILE_NAME);
 }
 
-bool LoadSave::Load(UnitModel& unit) {
-    std::optional<SavePlayer> player = LoadObject<SavePlayer>(FILE_NAME);
-    if (!player) return false;
-    player->Load(unit);
-    return true;
+SaveOutcome LoadSave::Load(UnitModel& unit) {
+    SavePlayer player;
+    const SaveOutcome outcome = ReadFile(GetFilePath(), [&player](const std::string& bytes) { Decode(bytes, player); });
+    if (outcome) player.Load(unit);
+    return outcome;
 }
 
-void LoadSave::RemoveSaves() { RemoveSaves(FILE_NAME); }
+SaveOutcome LoadSave::RemoveSaves() { return RemoveSaves(FILE_NAME); }
 
-void LoadSave::RemoveSaves(const std::string& fileName) { Files::Delete(GetFilePath(fileName)); }
+SaveOutcome LoadSave::RemoveSaves(const std::string& fileName) {
+    try {
+        return Files::Remove(GetFilePath(fileName)) == Files::Removal::Removed ? SaveOutcome::Done() : SaveOutcome::Missing();
+    } catch (const std::exception& e) {
+        Log::Error(e.what());
+        return SaveOutcome::Failed(e.what());
+    }
+}
 
 std::string LoadSave::Encode(const SavePlayer& player) {
     NrbfObjectPtr root = Record(kSavePlayer);
@@ -157,22 +179,25 @@ void LoadSave::Decode(const std::string& bytes, std::vector<SaveSkin>& out) {
         if (skin) out.emplace_back(skin->String("name"), skin->Int32("count"), skin->Boolean("isEquip"));
 }
 
-bool LoadSave::WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+SaveOutcome LoadSave::WriteFile(const std::filesystem::path& path, const std::string& bytes) {
     try {
         Files::WriteAtomic(path, bytes);
-        return true;
+        return SaveOutcome::Done();
     } catch (const std::exception& e) {
-        Log::Error(std::string("Cannot save ") + path.filename().string() + ": " + e.what());
-        return false;
+        const std::string message = "cannot save " + path.filename().string() + " (the old file stays): " + e.what();
+        Log::Error(message);
+        return SaveOutcome::Failed(message);
     }
 }
 
-void LoadSave::Reject(const std::filesystem::path& path, const std::exception& e) {
-    Log::Error(e.what());
+SaveOutcome LoadSave::Reject(const std::filesystem::path& path, const std::exception& e) {
     // Keep what the player had: the next save would otherwise replace it for good.
+    std::string message = path.filename().string() + " could not be read: " + e.what();
     try {
-        Files::KeepAside(path);
+        message += "; kept aside as " + Files::KeepAside(path).string();
     } catch (const std::exception& moveError) {
-        Log::Error(std::string("Cannot keep the unreadable ") + path.filename().string() + " aside: " + moveError.what());
+        message += std::string("; it could not be kept aside either: ") + moveError.what();
     }
+    Log::Error(message);
+    return SaveOutcome::Failed(message);
 }

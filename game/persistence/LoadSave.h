@@ -5,9 +5,9 @@
 //
 // Writes replace the whole file at once (a temporary file in the same folder, flushed and
 // renamed over the old one): a crash in the middle of a save leaves the previous save intact.
-// A file whose content the reader rejects is logged as an error, moved aside to
-// "<name>.unreadable" so the next save cannot destroy it, and the game goes on as for a
-// missing file.
+// A file that cannot be read (its content rejected, or not a regular file, or larger than a save
+// may be) is logged as an error, moved aside to "<name>.unreadable" so the next save cannot
+// destroy it, and the game goes on as for a missing file.
 
 #include <filesystem>
 #include <optional>
@@ -17,6 +17,7 @@
 
 #include "engine/platform/Files.h"
 #include "game/entities/CardId.h"
+#include "game/persistence/SaveOutcome.h"
 
 class Card;
 class Item;
@@ -73,8 +74,9 @@ public:
         // order the deck first got them.
         void Save(const UnitModel& unitModel);
         // Replaces the unit's inventory and deck by the saved ones: items whose definition no
-        // longer exists are dropped, stackable entries merge, equipped flags are restored
-        // without notifications (the actor re-applies them at its first frame).
+        // longer exists are dropped, stackable entries merge (up to the largest count), equipped
+        // flags are restored without notifications (the actor re-applies them at its first
+        // frame). Entries and cards with no pieces (a count below 1) are left out with a warning.
         void Load(UnitModel& unit) const;
         bool operator==(const SavePlayer&) const = default;
 
@@ -86,15 +88,16 @@ public:
     static std::filesystem::path GetFilePath();
     static std::filesystem::path GetFilePath(const std::string& fileName);
 
-    // Writes "inventory.dat" from the unit. False (and the error logged, the old file kept) when
-    // the file cannot be written.
-    static bool Save(const UnitModel& unit);
-    // Fills the unit from "inventory.dat" if it exists and reads; true when a save was applied.
-    static bool Load(UnitModel& unit);
+    // Writes "inventory.dat" from the unit. Failed (the error logged, the old file kept) when the
+    // file cannot be written.
+    static SaveOutcome Save(const UnitModel& unit);
+    // Fills the unit from "inventory.dat": Done when a save was applied, Missing without one,
+    // Failed when it could not be read (logged, kept aside, the unit unchanged).
+    static SaveOutcome Load(UnitModel& unit);
 
     // Any record the format knows (SavePlayer, std::vector<SaveSkin>) as one message.
     template <class T>
-    static bool SaveObject(const T& obj, const std::string& fileName) {
+    static SaveOutcome SaveObject(const T& obj, const std::string& fileName) {
         return WriteFile(GetFilePath(fileName), Encode(obj));
     }
     // Nothing when the file is missing or its content is rejected (which is logged and the file
@@ -110,9 +113,10 @@ public:
         return result;
     }
 
-    // Deletes "inventory.dat" / that file if it exists.
-    static void RemoveSaves();
-    static void RemoveSaves(const std::string& fileName);
+    // Deletes "inventory.dat" / that file if it exists: Done when one was deleted, Missing when
+    // there was none, Failed (and logged) when it could not be deleted.
+    static SaveOutcome RemoveSaves();
+    static SaveOutcome RemoveSaves(const std::string& fileName);
 
     // The message bytes of each record kind, and back. Decode throws Nrbf::FormatError for any
     // content that is not such a message.
@@ -122,20 +126,19 @@ public:
     static void Decode(const std::string& bytes, std::vector<SaveSkin>& out);
 
 private:
-    static bool WriteFile(const std::filesystem::path& path, const std::string& bytes);
-    // Reads the file and hands its bytes to `decode`; a missing file does nothing; a rejected
-    // content is logged and the file moved aside. Returns whether `decode` succeeded.
+    static SaveOutcome WriteFile(const std::filesystem::path& path, const std::string& bytes);
+    // Reads the file and hands its bytes to `decode`; a missing file does nothing; a file that
+    // cannot be read or decoded is logged and moved aside.
     template <class F>
-    static bool ReadFile(const std::filesystem::path& path, F&& decode) {
-        std::string bytes;
-        if (!Files::Exists(path) || !Files::ReadAll(path, bytes)) return false;
+    static SaveOutcome ReadFile(const std::filesystem::path& path, F&& decode) {
         try {
-            decode(bytes);
-            return true;
+            const std::optional<std::string> bytes = Files::ReadIfPresent(path, Files::Kind::Save);
+            if (!bytes) return SaveOutcome::Missing();
+            decode(*bytes);
+            return SaveOutcome::Done();
         } catch (const std::exception& e) {
-            Reject(path, e);
-            return false;
+            return Reject(path, e);
         }
     }
-    static void Reject(const std::filesystem::path& path, const std::exception& e);
+    static SaveOutcome Reject(const std::filesystem::path& path, const std::exception& e);
 };

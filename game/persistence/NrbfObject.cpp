@@ -2,6 +2,29 @@
 
 #include "game/persistence/NrbfFormatError.h"
 
+namespace {
+// Moves the objects `object` holds into `pending`, leaving it without children.
+void TakeChildren(NrbfObject& object, std::vector<NrbfObjectPtr>& pending) {
+    auto take = [&pending](NrbfValue& value) {
+        if (auto* child = std::get_if<NrbfObjectPtr>(&value); child && *child) pending.push_back(std::move(*child));
+    };
+    for (NrbfMember& member : object.members) take(member.value);
+    for (NrbfValue& element : object.elements) take(element);
+}
+}  // namespace
+
+NrbfObject::~NrbfObject() {
+    // A child this object owns alone would release its own children inside its destructor, and
+    // so on down the chain; instead each such child gives up its children here before it goes.
+    std::vector<NrbfObjectPtr> pending;
+    TakeChildren(*this, pending);
+    while (!pending.empty()) {
+        NrbfObjectPtr next = std::move(pending.back());
+        pending.pop_back();
+        if (next.use_count() == 1) TakeChildren(*next, pending);
+    }
+}
+
 NrbfObjectPtr NrbfObject::MakeClass(std::string className, std::string library, bool valueType) {
     auto object = std::make_shared<NrbfObject>();
     object->className = std::move(className);

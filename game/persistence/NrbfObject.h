@@ -2,6 +2,9 @@
 // An object graph of the binary object format: class instances with named, typed members, and
 // arrays. The writer takes such a graph and the reader returns one. An object held twice in a
 // graph is one object of the message (written once and referenced).
+//
+// Releasing a graph never recurses: a message may chain objects as deep as it likes (each one
+// referring to the next), and the last owner of the head lets the whole chain go in a loop.
 
 #include <cstdint>
 #include <memory>
@@ -28,6 +31,11 @@ struct NrbfMember {
 class NrbfObject {
 public:
     enum class Kind { Class, Array };
+
+    NrbfObject() = default;
+    NrbfObject(const NrbfObject&) = delete;
+    NrbfObject& operator=(const NrbfObject&) = delete;
+    ~NrbfObject();
 
     // A class instance. An empty library means the runtime's own (a system class). A value type
     // (an enumeration, a structure) is written inline where it is used instead of referenced.

@@ -10,12 +10,11 @@
 static_assert(std::endian::native == std::endian::little, "the format is little-endian; the reader copies bytes as they are");
 
 namespace {
-// Save files hold a few hundred values; this bounds what null runs can expand to.
-constexpr std::size_t kMaxElements = 1u << 20;
 // Inline values inside inline values; real files nest two deep.
 constexpr int kMaxDepth = 32;
 
 std::string Num(long long value) { return std::to_string(value); }
+std::string Size(std::size_t value) { return std::to_string(value); }
 
 struct NrbfClassLayout {
     std::string name;
@@ -38,6 +37,9 @@ public:
 
     NrbfObjectPtr Run() {
         _failed = true;
+        if (_data.size() > NrbfReader::MaxMessageBytes)
+            throw NrbfFormatError("the message is " + Size(_data.size()) + " bytes, more than a save can be (" +
+                                  Size(NrbfReader::MaxMessageBytes) + ")");
         if (Byte() != static_cast<std::uint8_t>(NrbfRecordType::SerializedStreamHeader))
             throw NrbfFormatError("not a binary object message: no header record");
         const std::int32_t rootId = Int();
@@ -98,17 +100,25 @@ private:
             length |= static_cast<std::uint32_t>(group & 0x7f) << shift;
             if (!(group & 0x80)) break;
         }
+        if (length > NrbfReader::MaxTextBytes)
+            throw NrbfFormatError("a text of " + Size(length) + " bytes is longer than a save holds (" + Size(NrbfReader::MaxTextBytes) + ")");
         Need(length);
         std::string text(_data.substr(_pos, length));
         _pos += length;
         return text;
     }
 
+    void CountRecord() {
+        if (_objects.size() + _strings.size() >= NrbfReader::MaxRecords)
+            throw NrbfFormatError("more than " + Size(NrbfReader::MaxRecords) + " records, more than a save holds");
+    }
     void Register(std::int32_t id, const NrbfObjectPtr& object) {
+        CountRecord();
         if (_strings.contains(id) || !_objects.emplace(id, object).second)
             throw NrbfFormatError("object id " + Num(id) + " appears twice");
     }
     void RegisterString(std::int32_t id, const std::string& text) {
+        CountRecord();
         if (_objects.contains(id) || !_strings.emplace(id, text).second)
             throw NrbfFormatError("object id " + Num(id) + " appears twice");
     }
@@ -195,7 +205,9 @@ private:
 
     std::size_t ElementCount() {
         const std::size_t length = Count("array length", 0);
-        if (length > kMaxElements - _elements) throw NrbfFormatError("array of " + Num(static_cast<long long>(length)) + " elements is larger than a save can be");
+        if (length > NrbfReader::MaxElements - _elements)
+            throw NrbfFormatError("an array of " + Size(length) + " elements is larger than a save can be (" +
+                                  Size(NrbfReader::MaxElements) + " in all)");
         _elements += length;
         return length;
     }
@@ -230,6 +242,9 @@ private:
     NrbfObjectPtr ReadClass(std::int32_t id, const std::shared_ptr<const NrbfClassLayout>& layout, bool inlineValue, int depth) {
         NrbfObjectPtr object = NrbfObject::MakeClass(layout->name, layout->library, inlineValue);
         Register(id, object);
+        if (layout->memberNames.size() > NrbfReader::MaxMembers - _members)
+            throw NrbfFormatError("more than " + Size(NrbfReader::MaxMembers) + " members in all, more than a save holds");
+        _members += layout->memberNames.size();
         object->members.resize(layout->memberNames.size());
         for (std::size_t i = 0; i < layout->memberNames.size(); ++i) {
             NrbfMember& member = object->members[i];
@@ -376,6 +391,7 @@ private:
     std::size_t _pos = 0;
     bool _failed = false;
     std::size_t _elements = 0;
+    std::size_t _members = 0;
     std::map<std::int32_t, std::string> _libraries;
     std::map<std::int32_t, std::shared_ptr<const NrbfClassLayout>> _layouts;
     std::map<std::int32_t, NrbfObjectPtr> _objects;

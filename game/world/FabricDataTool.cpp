@@ -30,7 +30,11 @@ std::vector<DefinitionFile> ReadFiles(const std::filesystem::path& folder) {
     std::vector<DefinitionFile> files;
     for (const std::filesystem::path& path : DefinitionFiles(folder)) {
         std::string text;
-        if (!Files::ReadAll(path, text)) throw DefinitionError(path.string() + ": cannot be read");
+        try {
+            text = Files::Read(path, Files::Kind::Definition);
+        } catch (const Files::ReadError& e) {
+            throw DefinitionError(e.what());
+        }
         try {
             files.push_back({path, path.stem().string(), json::parse(text)});
         } catch (const json::parse_error& e) {

@@ -12,15 +12,15 @@ void ModelTool::OnFocus(bool focus) {
     if (!focus) Save();
 }
 
-void ModelTool::Load() {
+SaveOutcome ModelTool::Load() {
     if (!heroModel && PersonConst::HeroData) heroModel = BuildUnit(PersonConst::HeroData);
     // A save replaces the starting items; without one (or with an unreadable one) they stay.
-    if (heroModel) LoadSave::Load(*heroModel);
+    return heroModel ? LoadSave::Load(*heroModel) : SaveOutcome::Missing();
 }
 
-void ModelTool::Save() {
-    if (heroModel) LoadSave::Save(*heroModel);
+SaveOutcome ModelTool::Save() {
     // The speed boost stores its running buff here once the boosts exist.
+    return heroModel ? LoadSave::Save(*heroModel) : SaveOutcome::Missing();
 }
 
 std::shared_ptr<ModelTool::UnitModel> ModelTool::GetModel(const PersonData* data) {

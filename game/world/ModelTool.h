@@ -7,6 +7,7 @@
 
 #include "game/entities/UnitModel.h"
 #include "game/frame/SingletonTool.h"
+#include "game/persistence/SaveOutcome.h"
 
 class PersonData;
 
@@ -21,9 +22,9 @@ public:
 
     // Builds the hero model from the hero's definition (PersonConst::HeroData) unless it exists,
     // then fills it from the save file ("inventory.dat") when there is one that reads.
-    void Load();
-    // Writes the hero model to the save file.
-    void Save();
+    SaveOutcome Load();
+    // Writes the hero model to the save file (Missing when there is no hero model to write).
+    SaveOutcome Save();
 
     // The hero's model; null before Load found the hero's definition.
     std::shared_ptr<UnitModel> HeroModel() const { return heroModel; }

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Template.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Resources.h"
 #include "game/entities/CardId.h"
@@ -26,8 +29,8 @@
 namespace {
 
 // A start on content that does not load stops with the file and the field, and leaves the
-// player's folder as it was.
-TEST(GameSessionTest, ContentThatDoesNotLoadStopsTheStartAndWritesNothing) {
+// player's folder as it was but for the error log, which tells why.
+TEST(GameSessionTest, ContentThatDoesNotLoadStopsTheStartAndWritesNothingButTheErrorLog) {
     TempFolder data;
     TempFolder playerFolder;
     std::filesystem::create_directories(data / "items/zone1");
@@ -61,10 +64,35 @@ TEST(GameSessionTest, ContentThatDoesNotLoadStopsTheStartAndWritesNothing) {
 
     EXPECT_NE(message.find("items/zone1/GelData.json"), std::string::npos) << message;
     EXPECT_NE(message.find("canStak"), std::string::npos) << message;
-    int files = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(playerFolder.Path())) ++files;
-    EXPECT_EQ(files, 1) << "only the preferences file that was there";
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(playerFolder.Path())) files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"Errors.txt", "preferences.json"}));
     EXPECT_EQ(std::filesystem::last_write_time(playerFolder / "preferences.json"), before);
+    EXPECT_NE(Files::Read(playerFolder / "Errors.txt", Files::Kind::Log).find("canStak"), std::string::npos);
+}
+
+// The error log hears the start from its first step: a save that does not read when the model
+// service wakes is in "Errors.txt", and the game starts on the hero's starting items.
+TEST(GameSessionTest, ASaveThatDoesNotReadAtTheStartIsInTheErrorLog) {
+    TempFolder playerFolder;
+    Files::WriteAtomic(playerFolder / "inventory.dat", "inventory: wood 8");
+    LogCapture quiet;
+    ToolBox::ResetForTests();
+    ToolsResolver::ResetForTests();
+    AppOptions options;
+    options.headless = true;
+    options.dataDir = playerFolder.Path().string();
+    options.level = "none";
+    {
+        GameSession session(options);
+        EXPECT_FALSE(ModelTool::Instance()->HeroModel()->inventory->items.empty());
+    }
+    ToolBox::ResetForTests();
+    ToolsResolver::ResetForTests();
+    const std::string errors = Files::Read(playerFolder / "Errors.txt", Files::Kind::Log);
+    EXPECT_NE(errors.find("inventory.dat could not be read"), std::string::npos) << errors;
+    EXPECT_TRUE(Files::Exists(playerFolder / "inventory.dat.unreadable"));
 }
 
 // A session that ends takes its services and its one-of-a-kind components with it: the next

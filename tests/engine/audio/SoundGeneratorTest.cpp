@@ -28,9 +28,8 @@ TEST(SoundGeneratorTest, WritesTheSameBytesEveryRun) {
     const auto names = SoundGenerator::WriteAll(first.Path());
     EXPECT_EQ(SoundGenerator::WriteAll(second.Path()), names);
     for (const std::string& name : names) {
-        std::string a, b;
-        ASSERT_TRUE(Files::ReadAll(first / (name + ".wav"), a)) << name;
-        ASSERT_TRUE(Files::ReadAll(second / (name + ".wav"), b)) << name;
+        const std::string a = Files::Read(first / (name + ".wav"), Files::Kind::Sound);
+        const std::string b = Files::Read(second / (name + ".wav"), Files::Kind::Sound);
         EXPECT_TRUE(a == b) << name << " differs between runs";
     }
     EXPECT_TRUE(Files::Exists(first / SoundGenerator::StampName));

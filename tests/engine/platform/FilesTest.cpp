@@ -10,13 +10,22 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/OddFiles.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
-std::string Read(const std::filesystem::path& path) {
-    std::string text;
-    EXPECT_TRUE(Files::ReadAll(path, text)) << path;
-    return text;
+std::string Read(const std::filesystem::path& path) { return Files::Read(path, Files::Kind::Save); }
+
+// The message of the ReadError that reading `path` throws; empty (and a failure) when it reads.
+std::string ReadFailure(const std::filesystem::path& path, Files::Kind kind, bool* missing = nullptr) {
+    try {
+        Files::Read(path, kind);
+        ADD_FAILURE() << path << " read without an error";
+    } catch (const Files::ReadError& e) {
+        if (missing) *missing = e.Missing();
+        return e.what();
+    }
+    return {};
 }
 
 std::size_t EntryCount(const std::filesystem::path& folder) {
@@ -125,18 +134,73 @@ TEST(FilesTest, AppendAddsToTheEndAndCreatesWhatIsMissing) {
     EXPECT_THROW(Files::Append(folder / "logs", "onto a folder"), std::runtime_error);
 }
 
-TEST(FilesTest, ReadExistsAndDelete) {
+TEST(FilesTest, ReadExistsAndRemove) {
     TempFolder folder;
     const auto file = folder / "f.txt";
-    std::string text = "unchanged";
-    EXPECT_FALSE(Files::ReadAll(file, text));
-    EXPECT_EQ(text, "unchanged");
+    bool missing = false;
+    EXPECT_NE(ReadFailure(file, Files::Kind::Save, &missing).find("f.txt"), std::string::npos);
+    EXPECT_TRUE(missing);
+    EXPECT_EQ(Files::ReadIfPresent(file, Files::Kind::Save), std::nullopt);
     EXPECT_FALSE(Files::Exists(file));
-    EXPECT_FALSE(Files::Delete(file));
+    EXPECT_EQ(Files::Remove(file), Files::Removal::Missing);
     Files::WriteAtomic(file, "here");
     EXPECT_TRUE(Files::Exists(file));
-    EXPECT_TRUE(Files::Delete(file));
+    EXPECT_EQ(Files::ReadIfPresent(file, Files::Kind::Save), "here");
+    EXPECT_EQ(Files::Remove(file), Files::Removal::Removed);
     EXPECT_FALSE(Files::Exists(file));
+    // A link that leads nowhere is something there, and removing it removes the link.
+    std::filesystem::create_symlink(folder / "nowhere", file);
+    EXPECT_TRUE(Files::Exists(file));
+    EXPECT_EQ(Files::ReadIfPresent(file, Files::Kind::Save), std::nullopt);
+    EXPECT_EQ(Files::Remove(file), Files::Removal::Removed);
+    // What cannot be removed says what and why, and stays.
+    std::filesystem::create_directories(folder / "taken" / "inside");
+    try {
+        Files::Remove(folder / "taken");
+        ADD_FAILURE() << "a folder was removed as a file";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("taken"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "taken" / "inside"));
+}
+
+// Only regular files are read, and only up to what their kind may weigh: a FIFO would block the
+// game for good, a device or a huge file would fill its memory.
+TEST(FilesTest, ReadRefusesAnythingButARegularFileOfItsKindsSizeWithoutBlocking) {
+    TempFolder folder;
+    OddFiles::Fifo(folder / "fifo");
+    OddFiles::EndlessDevice(folder / "zero");
+    std::filesystem::create_directories(folder / "folder");
+    OddFiles::Sparse(folder / "huge", std::uint64_t{3} << 30);
+    OddFiles::Sparse(folder / "one over", Files::MaxBytes(Files::Kind::Save) + 1);
+    struct Case {
+        const char* name;
+        Files::Kind kind;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"fifo", Files::Kind::Save, "a FIFO"},
+        {"zero", Files::Kind::Preferences, "a character device"},
+        {"folder", Files::Kind::Definition, "a folder"},
+        {"huge", Files::Kind::Map, "more than a map may weigh"},
+        {"one over", Files::Kind::Save, "more than a save may weigh"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool missing = true;
+        const std::string message = ReadFailure(folder / c.name, c.kind, &missing);
+        EXPECT_NE(message.find((folder / c.name).string()), std::string::npos) << message;
+        EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+        EXPECT_FALSE(missing);
+        EXPECT_THROW(Files::ReadIfPresent(folder / c.name, c.kind), Files::ReadError);
+    }
+    // At the cap it still reads, and a link to a regular file reads as the file.
+    const std::string full(Files::MaxBytes(Files::Kind::Save), 's');
+    Files::WriteAtomic(folder / "full", full);
+    std::filesystem::create_symlink(folder / "full", folder / "link");
+    EXPECT_EQ(Files::Read(folder / "link", Files::Kind::Save), full);
+    // An error log cannot be appended to a FIFO either: no reader, no wait.
+    EXPECT_THROW(Files::Append(folder / "fifo", "line\n"), std::runtime_error);
 }
 
 TEST(FilesTest, KeepAsideFindsAFreeName) {

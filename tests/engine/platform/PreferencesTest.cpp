@@ -6,20 +6,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 
 #include "engine/platform/Files.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/OddFiles.h"
 #include "tests/support/TempFolder.h"
 
 using ::testing::HasSubstr;
 
 namespace {
 std::string Read(const std::filesystem::path& path) {
-    std::string text;
-    EXPECT_TRUE(Files::ReadAll(path, text)) << path;
-    return text;
+    return Files::Read(path, Files::Kind::Preferences);
 }
 
 std::vector<std::string> FolderNames(const std::filesystem::path& folder) {
@@ -207,6 +207,41 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFileCase{"NoType", R"({"values": {"bad": {}}})"},
                       BadFileCase{"BareValue", R"({"values": {"bad": 3}})"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What cannot be a preferences file is refused at once (a FIFO would block the start, a device or
+// a huge file would fill the memory) and kept aside like any unreadable one.
+TEST(PreferencesTest, AFileThatCannotBePreferencesIsKeptAsideWithoutBlocking) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a FIFO", OddFiles::Fifo, "a FIFO"},
+        {"a link to /dev/zero", OddFiles::EndlessDevice, "a character device"},
+        {"a sparse file", [](const auto& path) { OddFiles::Sparse(path, Files::MaxBytes(Files::Kind::Preferences) + 1); },
+         "more than a preferences file may weigh"},
+        {"a folder", [](const auto& path) { std::filesystem::create_directories(path / "inside"); }, "a folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const auto file = folder / "prefs.json";
+        c.make(file);
+        LogCapture log;
+        PreferencesStore store(file);
+        EXPECT_FALSE(store.Load());
+        EXPECT_TRUE(store.Values().empty());
+        EXPECT_TRUE(log.Has(LogType::Warning, c.reason));
+        ASSERT_TRUE(store.KeptAsidePath());
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(*store.KeptAsidePath())));
+        store.SetInt("fresh", 2);
+        store.Save();
+        PreferencesStore reread(file);
+        EXPECT_TRUE(reread.Load());
+        EXPECT_EQ(reread.GetInt("fresh"), 2);
+    }
+}
 
 TEST(PreferencesTest, ASecondBadFileGoesBesideTheFirst) {
     TempFolder folder;

@@ -173,8 +173,7 @@ TEST(TiledMapWriteTest, ReferencesFollowTheMapAndEncodingsAreKept) {
     const TiledMap village = Village();
     std::filesystem::create_directories(temp / "a" / "b");
     village.Save(temp / "a" / "b" / "v.tmj");
-    std::string text;
-    ASSERT_TRUE(Files::ReadAll(temp / "a" / "b" / "v.tmj", text));
+    const std::string text = Files::Read(temp / "a" / "b" / "v.tmj", Files::Kind::Map);
     const json saved = json::parse(text);
     const std::filesystem::path source = saved["tilesets"][1]["source"].get<std::string>();
     EXPECT_TRUE(source.is_relative());
@@ -194,8 +193,7 @@ TEST(TiledMapWriteTest, TilesetFileRoundTrip) {
     const TiledTileset props = TiledMap::LoadTileset(Fixtures / "props.tsj");
     TiledMap::SaveTileset(props, temp / "props.tsj");
     EXPECT_EQ(TiledMap::LoadTileset(temp / "props.tsj"), props);
-    std::string text;
-    ASSERT_TRUE(Files::ReadAll(temp / "props.tsj", text));
+    const std::string text = Files::Read(temp / "props.tsj", Files::Kind::Map);
     EXPECT_EQ(json::parse(text)["type"], "tileset");
 }
 

@@ -10,6 +10,7 @@
 #include "game/frame/EventManager.h"
 #include "game/items/ItemConst.h"
 #include "game/items/ItemData.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -64,6 +65,35 @@ TEST_F(InventoryTest, StackableKindsMergeAndTheAddedItemIsAnnounced) {
     EXPECT_EQ(changes, 1);
     // The merged item is not wired to the inventory.
     EXPECT_FALSE(five->onChange);
+}
+
+// A merged stack stops at the largest count: wrapping round would turn a full stack negative, and
+// the next change notification would remove it with everything it held.
+TEST_F(InventoryTest, MergedStacksStopAtTheLargestCountAndKeepWhatTheyHeld) {
+    constexpr int kMax = 2147483647;
+    struct Case {
+        const char* name;
+        std::vector<int> adds;
+        int held;
+        bool piecesLeftOut;
+    };
+    const Case cases[] = {
+        {"full plus five", {kMax, 5}, kMax, true},
+        {"full plus full", {kMax, kMax}, kMax, true},
+        {"near full plus enough to pass", {kMax - 2, 3}, kMax, true},
+        {"near full plus exactly enough", {kMax - 3, 3}, kMax, false},
+        {"many large adds", {1 << 30, 1 << 30, 1 << 30, 1 << 30}, kMax, true},
+        {"small ones still add up", {3, 5}, 8, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        inventory.clearItems();
+        for (int stack : c.adds) Add(wood, stack);
+        EXPECT_EQ(log.Count(LogType::Warning) > 0, c.piecesLeftOut) << "pieces that do not fit are reported";
+        ASSERT_EQ(inventory.items.size(), 1u);
+        EXPECT_EQ(inventory.CountOf(&wood), c.held);
+    }
 }
 
 TEST_F(InventoryTest, NonStackableKindsTakeSeparateEntriesAndPlaces) {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/platform/DataFolder.h"
 #include "game/entities/PersonConst.h"
@@ -13,6 +16,7 @@
 #include "tests/game/persistence/SaveFixtures.h"
 #include "tests/game/world/WorldServicesFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/OddFiles.h"
 
 namespace {
 
@@ -30,9 +34,7 @@ struct Entry {
 };
 
 std::string ReadFile(const std::filesystem::path& path) {
-    std::string bytes;
-    EXPECT_TRUE(Files::ReadAll(path, bytes)) << path;
-    return bytes;
+    return Files::Read(path, Files::Kind::Save);
 }
 
 void WriteFile(const std::filesystem::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
@@ -184,6 +186,72 @@ TEST_F(LoadSaveTest, AnUnreadableSaveIsLoggedAndKeptAsideAndTheGameStartsFresh) 
     EXPECT_EQ(ReadFile(aside), cases[std::size(cases) - 1].bytes);
 }
 
+// Files no save can be, in the save's place: each is refused at once (none blocks the start or
+// swells the game's memory), logged, kept aside as it was, and the game starts fresh.
+TEST_F(LoadSaveTest, AFileThatCannotBeASaveIsKeptAsideAndTheGameStartsFresh) {
+    const std::filesystem::path save = LoadSave::GetFilePath();
+    const std::filesystem::path aside = save.string() + ".unreadable";
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        std::filesystem::file_type keptAs;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a FIFO", [&] { OddFiles::Fifo(save); }, std::filesystem::file_type::fifo, "a FIFO"},
+        {"a link to /dev/zero", [&] { OddFiles::EndlessDevice(save); }, std::filesystem::file_type::symlink, "a character device"},
+        {"a sparse file of 3 GB", [&] { OddFiles::Sparse(save, std::uint64_t{3} << 30); }, std::filesystem::file_type::regular,
+         "more than a save may weigh"},
+        {"a folder", [&] { std::filesystem::create_directories(save / "inside"); }, std::filesystem::file_type::directory, "a folder"},
+        {"a chain of 150,000 records", [&] { WriteFile(save, ChainMessage(150'000)); }, std::filesystem::file_type::regular,
+         "records"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(aside);
+        c.make();
+        LogCapture log;
+        EXPECT_EQ(Entries(*Restart()), startingItems);
+        EXPECT_EQ(log.Count(LogType::Error), 1u);
+        EXPECT_TRUE(log.Has(LogType::Error, c.reason));
+        EXPECT_TRUE(log.Has(LogType::Error, "kept aside"));
+        EXPECT_FALSE(Files::Exists(save));
+        EXPECT_EQ(std::filesystem::symlink_status(aside).type(), c.keptAs);
+    }
+    EXPECT_EQ(ReadFile(aside), ChainMessage(150'000));
+}
+
+// Counts in a save are whatever the file says: pieces beyond the largest count are not kept,
+// and a count below 1 is no piece at all (merged, it would take pieces the hero holds).
+TEST_F(LoadSaveTest, CountsFromASaveNeverOverflowNorTakePiecesAway) {
+    constexpr int kMax = 2147483647;
+    struct Case {
+        const char* name;
+        std::vector<SaveItem> saved;
+        std::vector<Entry> loaded;
+    };
+    const Case cases[] = {
+        {"two full stacks", {SaveItem("WoodData", kMax, 0, false), SaveItem("WoodData", kMax, 1, false)}, {{"WoodData", kMax, 0, false}}},
+        {"full and five", {SaveItem("WoodData", kMax, 0, false), SaveItem("WoodData", 5, 1, false)}, {{"WoodData", kMax, 0, false}}},
+        {"a negative count after a stack", {SaveItem("WoodData", 8, 0, false), SaveItem("WoodData", -5, 1, false)}, {{"WoodData", 8, 0, false}}},
+        {"the lowest count", {SaveItem("WoodData", -kMax - 1, 0, false), SaveItem("WoodData", 8, 3, false)}, {{"WoodData", 8, 3, false}}},
+        {"no pieces", {SaveItem("WoodData", 0, 0, false), SaveItem("SlimeHelmetData", -1, 1, false)}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SavePlayer player;
+        player.inventory = c.saved;
+        player.cards = {SaveCard(CardId::PolterBossKilled, kMax), SaveCard(CardId::PolterBossKilled, kMax), SaveCard(CardId::RouterBossKilled, -4)};
+        ASSERT_TRUE(LoadSave::SaveObject(player, LoadSave::FILE_NAME));
+        LogCapture quiet;
+        UnitModel loaded;
+        ASSERT_TRUE(LoadSave::Load(loaded));
+        EXPECT_EQ(Entries(loaded), c.loaded);
+        EXPECT_EQ(loaded.deck->cardMap.at(CardId::PolterBossKilled).count, kMax);
+        EXPECT_FALSE(loaded.deck->Has(CardId::RouterBossKilled));
+    }
+}
+
 TEST_F(LoadSaveTest, SkinsAreSavedAsTheFormatterWritesThemAndReadBack) {
     const std::vector<SaveSkin> skins{SaveSkin("Hero", 1, true), SaveSkin("Frog", 0, false)};
     ASSERT_TRUE(LoadSave::SaveObject(skins, LoadSave::SKINS_FILE_NAME));
@@ -207,7 +275,10 @@ TEST_F(LoadSaveTest, AFailedWriteIsLoggedAndKeepsTheOldSave) {
     const std::filesystem::path saves = DataFolder::Path();
     DataFolder::Set(saves / "blocked");
     LogCapture log;
-    EXPECT_FALSE(LoadSave::Save(*models->HeroModel()));
+    const SaveOutcome outcome = LoadSave::Save(*models->HeroModel());
+    EXPECT_EQ(outcome.status, SaveOutcome::Status::Failed);
+    EXPECT_NE(outcome.message.find("inventory.dat"), std::string::npos) << outcome.message;
+    EXPECT_NE(outcome.message.find(std::strerror(EISDIR)), std::string::npos) << outcome.message;
     EXPECT_EQ(log.Count(LogType::Error), 1u);
     DataFolder::Set(saves);
     EXPECT_EQ(ReadFile(LoadSave::GetFilePath()), before);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 #include "game/persistence/NrbfList.h"
@@ -14,6 +15,25 @@ std::string Int(std::int32_t value) { return std::string(reinterpret_cast<const 
 std::string Text(const std::string& text) { return std::string(1, static_cast<char>(text.size())) + text; }
 std::string Header(std::int32_t root) { return std::string(1, '\0') + Int(root) + Int(-1) + Int(1) + Int(0); }
 const std::string kEnd = "\x0b";
+
+// A message the reader must refuse, with a piece of the message it must give.
+struct RefusedCase {
+    const char* name;
+    std::string bytes;
+    const char* message;
+};
+
+void ExpectEachRefused(std::span<const RefusedCase> cases) {
+    for (const RefusedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            NrbfReader::Read(c.bytes);
+            ADD_FAILURE() << "read without an error";
+        } catch (const NrbfFormatError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
 
 TEST(NrbfReaderTest, ReadsBackEveryKindOfValueTheWriterWrites) {
     NrbfObjectPtr shared = NrbfObject::MakeClass("B", "L");
@@ -132,12 +152,7 @@ TEST(NrbfReaderTest, EveryCutOfARealFileIsAnErrorNotACrash) {
 TEST(NrbfReaderTest, ContentItCannotReadIsAClearError) {
     const std::string classA = "\x05" + Int(1) + Text("A") + Int(1) + Text("o") + "\x02" + Int(2);
     const std::string lib = "\x0c" + Int(2) + Text("L");
-    struct Case {
-        const char* name;
-        std::string bytes;
-        const char* message;
-    };
-    const Case cases[] = {
+    const RefusedCase cases[] = {
         {"no header", "\x05" + Int(1), "no header"},
         {"another version", std::string(1, '\0') + Int(1) + Int(-1) + Int(2) + Int(0) + kEnd, "version 2.0"},
         {"an unknown record", Header(1) + "\x42", "record type 66"},
@@ -160,15 +175,33 @@ TEST(NrbfReaderTest, ContentItCannotReadIsAClearError) {
         {"a text past the end", Header(1) + "\x06" + Int(1) + "\x40" "abc", "ends early"},
         {"a primitive saves never hold", Header(1) + "\x10" + Int(1) + Int(1) + "\x08\x0d", "does not occur"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        try {
-            NrbfReader::Read(c.bytes);
-            ADD_FAILURE() << "read without an error";
-        } catch (const NrbfFormatError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-        }
-    }
+    ExpectEachRefused(cases);
+}
+
+// A message is refused at the first limit it breaks, before the reader builds without bound.
+TEST(NrbfReaderTest, WhatASaveCannotHoldIsRefusedWithTheLimitItBreaks) {
+    const std::string lib = "\x0c" + Int(2) + Text("L");
+    const std::string longText(NrbfReader::MaxTextBytes + 1, 't');
+    std::string manyTexts = Header(1);
+    for (std::size_t i = 0; i <= NrbfReader::MaxRecords; ++i) manyTexts += "\x06" + Int(static_cast<std::int32_t>(i + 2)) + Text("x");
+    std::string manyMembers = Header(1) + lib + "\x05" + Int(1) + Text("W") + Int(4096);
+    for (int i = 0; i < 4096; ++i) manyMembers += Text("m" + std::to_string(i));
+    manyMembers += std::string(4096, '\x00') + std::string(4096, '\x08') + Int(2) + std::string(4096 * 4, '\x00');
+    for (int id = 2; id < 20; ++id) manyMembers += "\x01" + Int(id) + Int(1) + std::string(4096 * 4, '\x00');
+    const RefusedCase cases[] = {
+        {"a chain of 150,000 records", ChainMessage(150'000), "more than 16384 records"},
+        {"too many texts", manyTexts + kEnd, "more than 16384 records"},
+        {"too many members", manyMembers + kEnd, "more than 65536 members"},
+        {"a text too long", Header(1) + "\x06" + Int(1) + "\x81\x80\x04" + longText + kEnd, "longer than a save holds"},
+        {"too many elements", Header(1) + "\x10" + Int(1) + Int(40000) + "\x0e" + Int(40000) + "\x10" + Int(2) + Int(40000), "larger than a save can be"},
+        {"a message too large", Header(1) + std::string(NrbfReader::MaxMessageBytes, '\x0a') + kEnd, "more than a save can be"},
+    };
+    ExpectEachRefused(cases);
+    // Up to the limits a chain reads whole.
+    const NrbfObjectPtr root = NrbfReader::Read(ChainMessage(static_cast<int>(NrbfReader::MaxRecords) - 1));
+    int length = 0;
+    for (NrbfObjectPtr link = root; link; link = link->Object("next")) ++length;
+    EXPECT_EQ(length, static_cast<int>(NrbfReader::MaxRecords) - 1);
 }
 
 TEST(NrbfReaderTest, DeeplyNestedInlineValuesAreRefusedNotFollowed) {
