@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/JsonFields.h"
+#include "engine/core/JsonReader.h"
 #include "engine/platform/Files.h"
 
 namespace {
@@ -65,8 +66,8 @@ DataSO DataSO::Load(const std::filesystem::path& file) {
     std::string text;
     if (!Files::ReadAll(file, text)) throw std::runtime_error(file.string() + ": cannot be read");
     try {
-        return Read(json::parse(text));
-    } catch (const json::parse_error& e) {
+        return Read(JsonReader::Parse(text));
+    } catch (const JsonSyntaxError& e) {
         throw std::runtime_error(file.string() + ": " + e.what());
     } catch (const FieldError& e) {
         throw std::runtime_error(file.string() + ": " + e.what());
