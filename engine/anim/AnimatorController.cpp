@@ -23,9 +23,11 @@ public:
     // Unknown keys are typing mistakes ("exitTme") that would otherwise be silently ignored.
     void Keys(const json& object, const std::string& where, std::initializer_list<const char*> allowed) const {
         if (!object.is_object()) Fail(where, "must be an object");
-        for (const auto& [key, value] : object.items())
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            const std::string& key = it.key();
             if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }))
                 Fail(Join(where, key), "unknown field");
+        }
     }
 
     template <class T>

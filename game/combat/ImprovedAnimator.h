@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 
 class Animator;
-class AnimationClip;
+struct AnimationClip;
 class AnimationEventHandler;
 
 class ImprovedAnimator : public Component {

@@ -27,7 +27,8 @@ Registry& Tools() {
 ToolBox& ToolBox::Add(std::unique_ptr<ITool> tool) {
     if (!tool) throw std::invalid_argument("a null service cannot be registered");
     Registry& tools = Tools();
-    const std::type_info& type = typeid(*tool);
+    const ITool& added = *tool;
+    const std::type_info& type = typeid(added);
     if (!tools.byType.try_emplace(std::type_index(type), tool.get()).second)
         throw std::invalid_argument("duplicate key: " + SimpleTypeName(type));
     tools.inOrder.push_back(std::move(tool));
@@ -64,7 +65,10 @@ std::size_t ToolBox::Count() { return Tools().inOrder.size(); }
 
 std::vector<std::string> ToolBox::RegisteredNames() {
     std::vector<std::string> names;
-    for (const auto& tool : Tools().inOrder) names.push_back(SimpleTypeName(typeid(*tool)));
+    for (const auto& tool : Tools().inOrder) {
+        const ITool& registered = *tool;
+        names.push_back(SimpleTypeName(typeid(registered)));
+    }
     return names;
 }
 

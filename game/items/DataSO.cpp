@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/JsonFields.h"
+#include "engine/core/JsonReader.h"
 #include "engine/platform/Files.h"
 
 namespace {
@@ -64,8 +65,8 @@ DataSO DataSO::Read(const json& root) {
 DataSO DataSO::Load(const std::filesystem::path& file) {
     const std::string text = Files::Read(file, Files::Kind::Definition);
     try {
-        return Read(json::parse(text));
-    } catch (const json::parse_error& e) {
+        return Read(JsonReader::Parse(text));
+    } catch (const JsonSyntaxError& e) {
         throw std::runtime_error(file.string() + ": " + e.what());
     } catch (const FieldError& e) {
         throw std::runtime_error(file.string() + ": " + e.what());

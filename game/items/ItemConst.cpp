@@ -1,10 +1,9 @@
 #include "game/items/ItemConst.h"
 
-#include <array>
-
 namespace {
 
-const std::array kItemHandles{
+// A plain array: deducing a std::array of this many elements goes past clang's nesting limit.
+const ItemConstHandle kItemHandles[] = {
     ItemConstHandle{"SlimeBootsData", &ItemConst::SlimeBootsData},
     ItemConstHandle{"SlimeChestData", &ItemConst::SlimeChestData},
     ItemConstHandle{"SlimeHelmetData", &ItemConst::SlimeHelmetData},

@@ -24,6 +24,7 @@
 #include "game/world/ModelTool.h"
 #include "game/frame/ToolsResolver.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/StartOnData.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -43,24 +44,7 @@ TEST(GameSessionTest, ContentThatDoesNotLoadStopsTheStartAndWritesNothingButTheE
     }
     const auto before = std::filesystem::last_write_time(playerFolder / "preferences.json");
 
-    LogCapture quiet;
-    ToolBox::ResetForTests();
-    ToolsResolver::ResetForTests();
-    Resources::OverrideDataFolder(data.Path());
-    TemplateLibrary::ResetDefault();
-    AppOptions options;
-    options.headless = true;
-    options.dataDir = playerFolder.Path().string();
-    std::string message;
-    try {
-        GameSession session(options);
-    } catch (const std::exception& e) {
-        message = e.what();
-    }
-    Resources::OverrideDataFolder({});
-    TemplateLibrary::ResetDefault();
-    ToolBox::ResetForTests();
-    ToolsResolver::ResetForTests();
+    const std::string message = StartOnData(data.Path(), playerFolder.Path());
 
     EXPECT_NE(message.find("items/zone1/GelData.json"), std::string::npos) << message;
     EXPECT_NE(message.find("canStak"), std::string::npos) << message;

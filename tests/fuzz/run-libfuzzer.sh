@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds the save-file reader alone with clang and libFuzzer (with the address and undefined
-# behaviour checks) and fuzzes it for a bounded time, starting from the corpus of real saves.
+# behaviour checks) and fuzzes it for a bounded time, starting from the corpus of real saves: a
+# quick libFuzzer run inside the plain test build. `./play fuzz` builds and runs every target.
 #   run-libfuzzer.sh WORK_FOLDER [SECONDS]
 # Exits 77 (a skip for CTest) when clang or its fuzzer runtime is missing.
 set -eu
@@ -14,7 +15,7 @@ if ! command -v "$clang" > /dev/null 2>&1; then
     echo "skipped: $clang is not installed" >&2
     exit 77
 fi
-mkdir -p "$work/corpus" "$work/crashes"
+mkdir -p "$work"
 if ! "$clang" -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -I"$root" \
         "$here/SaveReaderFuzz.cpp" "$root/game/persistence/NrbfObject.cpp" "$root/game/persistence/NrbfList.cpp" \
         "$root/game/persistence/NrbfReader.cpp" "$root/game/persistence/NrbfWriter.cpp" -o "$work/save_reader_fuzz" 2> "$work/build.log"; then
@@ -25,7 +26,4 @@ if ! "$clang" -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitiz
     cat "$work/build.log" >&2
     exit 1
 fi
-# New inputs go to the work folder's copy of the corpus, never into the source tree.
-cp "$here"/corpus/saves/* "$work/corpus/"
-exec "$work/save_reader_fuzz" -max_total_time="$seconds" -max_len=16384 -rss_limit_mb=1024 -timeout=10 \
-    -artifact_prefix="$work/crashes/" "$work/corpus"
+exec sh "$here/run-target.sh" "$work/save_reader_fuzz" "$here/corpus/saves" "$work" "$seconds" -max_len=16384

@@ -4,13 +4,25 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/platform/Resources.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/StartOnData.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
+
+// Every fault of a report, one a line.
+std::string All(const ContentReport& report) {
+    std::string all;
+    for (const ContentProblem& problem : report.errors) all += problem.Text() + "\n";
+    return all;
+}
 
 // A data folder of a few definitions that are right except where a test breaks them.
 class ContentFixture : public ::testing::Test {
@@ -46,12 +58,6 @@ protected:
         return std::any_of(report.errors.begin(), report.errors.end(), [&](const ContentProblem& p) {
             return p.file == file && p.message.find(text) != std::string::npos;
         });
-    }
-
-    static std::string All(const ContentReport& report) {
-        std::string all;
-        for (const auto& e : report.errors) all += e.file + ": " + e.message + "\n";
-        return all;
     }
 
     TempFolder data;
@@ -117,12 +123,102 @@ TEST_F(ContentFixture, UnboundHandlesAreListedNotFailed) {
               report.unboundItemHandles.end());
 }
 
+// A copy of the shipped data with one thing broken, and a player's folder for the start.
+class BrokenCopy {
+public:
+    BrokenCopy() { std::filesystem::copy(Resources::DataFolder(), data.Path(), std::filesystem::copy_options::recursive); }
+
+    std::string Text(const std::string& relative) const {
+        std::ifstream in(data / relative);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    nlohmann::json Json(const std::string& relative) const { return nlohmann::json::parse(Text(relative)); }
+    void Write(const std::string& relative, const std::string& text) const { std::ofstream(data / relative) << text; }
+
+    // Starts the game headless on the copy; what stopped it ("" when it started).
+    std::string Start() const { return StartOnData(data.Path(), player.Path()); }
+
+    bool PlayerFolderEmpty() const { return std::filesystem::is_empty(player.Path()); }
+
+    TempFolder data;
+    TempFolder player;
+};
+
+// Each fault the check reports stops the game's start too, with the check's own line for it.
+TEST(BrokenShippedContent, TheStartStopsOnWhatTheCheckFindsInTheSameWordsAndWritesNothing) {
+    const std::string bow = "items/zone1/ApohBowData.json";
+    struct Case {
+        const char* what;
+        std::function<void(const BrokenCopy&)> breakIt;
+        std::vector<std::string> expected;  // parts of one line of the check
+    };
+    const std::vector<Case> cases = {
+        {"a number too large for the game",
+         [&](const BrokenCopy& copy) {
+             nlohmann::json item = copy.Json(bow);
+             item["statusList"]["values"][0]["value"] = 424242;
+             std::string text = item.dump(2);
+             text.replace(text.find("424242"), 6, "1e400");
+             copy.Write(bow, text);
+         },
+         {bow + ": not valid JSON at line ", "(in statusList.values[0].value): number overflow parsing '1e400'"}},
+        {"a pooled template that does not exist",
+         [](const BrokenCopy& copy) {
+             nlohmann::json database = copy.Json("database.json");
+             database["poolAssets"].insert(database["poolAssets"].begin() + 1, "pool/NoSuchThing");
+             copy.Write("database.json", database.dump(2));
+         },
+         {"database.json: poolAssets[1]: ", "\"pool/NoSuchThing\""}},
+        {"an item's template that does not exist",
+         [&](const BrokenCopy& copy) {
+             nlohmann::json item = copy.Json(bow);
+             item["prefab"] = "weapons/NoSuchBow";
+             copy.Write(bow, item.dump(2));
+         },
+         {bow + ": prefab: no template named \"weapons/NoSuchBow\""}},
+        {"an actor's template that does not exist",
+         [](const BrokenCopy& copy) {
+             nlohmann::json bee = copy.Json("persons/zone1/BeeData.json");
+             bee["actorPrefab"] = "actors/NoSuchBee";
+             copy.Write("persons/zone1/BeeData.json", bee.dump(2));
+         },
+         {"persons/zone1/BeeData.json: actorPrefab: no template named \"actors/NoSuchBee\""}},
+        {"an id used twice",
+         [&](const BrokenCopy& copy) { copy.Write("items/zone1/ApohBowTwinData.json", copy.Text(bow)); },
+         {"items/zone1/ApohBowTwinData.json: uid: ", " is also the id of " + bow}},
+        {"an id of another zone",
+         [&](const BrokenCopy& copy) {
+             nlohmann::json item = copy.Json(bow);
+             item["uid"] = 2005999;
+             copy.Write(bow, item.dump(2));
+         },
+         {bow + ": uid: 2005999 is in zone 2, but the file is in zone1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BrokenCopy copy;
+        c.breakIt(copy);
+        ContentReport report;
+        {
+            LogCapture quiet;
+            report = CheckContent(copy.data.Path());
+        }
+        const auto line = std::find_if(report.errors.begin(), report.errors.end(), [&](const ContentProblem& p) {
+            return std::all_of(c.expected.begin(), c.expected.end(),
+                               [&](const std::string& part) { return p.Text().find(part) != std::string::npos; });
+        });
+        ASSERT_NE(line, report.errors.end()) << All(report);
+        const std::string stopped = copy.Start();
+        for (const ContentProblem& problem : report.errors) EXPECT_NE(stopped.find(problem.Text()), std::string::npos) << stopped;
+        EXPECT_NE(stopped.find(copy.data.Path().string()), std::string::npos) << stopped;
+        EXPECT_TRUE(copy.PlayerFolderEmpty());
+    }
+}
+
 TEST(ShippedContent, LoadsWithoutAFault) {
     LogCapture quiet;
     const ContentReport report = CheckContent(Resources::DataFolder());
-    std::string all;
-    for (const auto& e : report.errors) all += e.file + ": " + e.message + "\n";
-    EXPECT_TRUE(report.Ok()) << all;
+    EXPECT_TRUE(report.Ok()) << All(report);
     EXPECT_GT(report.items, 53);
     EXPECT_GT(report.persons, 30);
 }

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     try {
         const std::filesystem::path data = argc == 2 ? std::filesystem::path(argv[1]) : Resources::DataFolder();
         const ContentReport report = CheckContent(data);
-        for (const ContentProblem& p : report.errors) std::puts(fmt::format("error: {}: {}", p.file, p.message).c_str());
+        for (const ContentProblem& p : report.errors) std::puts(("error: " + p.Text()).c_str());
         std::puts(fmt::format("unbound item handles ({}): {}", report.unboundItemHandles.size(),
                               fmt::join(report.unboundItemHandles, " ")).c_str());
         std::puts(fmt::format("unbound actor handles ({}): {}", report.unboundPersonHandles.size(),

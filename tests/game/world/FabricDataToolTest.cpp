@@ -68,7 +68,7 @@ TEST_F(FabricDataToolTest, ABadFileStopsTheLoadNamingTheFileAndTheField) {
         const char* field;
     };
     const std::vector<Case> cases = {
-        {"items/zone1/BrokenData.json", R"({"uid": 1000009, "type": ["material"],)", "parse error"},
+        {"items/zone1/BrokenData.json", R"({"uid": 1000009, "type": ["material"],)", "not valid JSON at line 1"},
         {"items/zone2/BadRecipeData.json", R"({"uid": 2000009, "type": ["material"], "recipes": [{"itemData": "GelDta"}]})",
          "recipes[0].itemData"},
         {"items/zone1/TypoData.json", R"({"uid": 1000009, "type": ["material"], "canStak": true})", "canStak"},
@@ -87,7 +87,8 @@ TEST_F(FabricDataToolTest, ABadFileStopsTheLoadNamingTheFileAndTheField) {
             ADD_FAILURE() << c.file << ": no error";
         } catch (const DefinitionError& e) {
             const std::string message = e.what();
-            EXPECT_NE(message.find((broken.folder / c.file).string()), std::string::npos) << message;
+            EXPECT_NE(message.find(broken.folder.Path().string()), std::string::npos) << message;
+            EXPECT_NE(message.find(std::string(c.file) + ": " + c.field), std::string::npos) << message;
             EXPECT_NE(message.find(c.field), std::string::npos) << message;
         }
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/entities/PersonConst.h"
 #include "game/entities/PersonData.h"
@@ -17,6 +18,7 @@
 #include "game/items/ProgressionOrder.h"
 #include "game/world/FabricDataTool.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -24,12 +26,22 @@ class ShippedCatalogue : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         LogCapture quiet;
+        // The game loads its catalogue with its engine running; this one keeps its files in a
+        // temporary folder.
+        folder = new TempFolder();
+        EngineOptions options;
+        options.dataDir = folder->Path();
+        engine = new Engine(options);
         catalogue = new FabricDataTool();
         catalogue->Awake();
     }
     static void TearDownTestSuite() {
         delete catalogue;
         catalogue = nullptr;
+        delete engine;
+        engine = nullptr;
+        delete folder;
+        folder = nullptr;
     }
     static const ItemData& Item(const std::string& name) {
         for (const auto& item : catalogue->items)
@@ -38,6 +50,8 @@ protected:
     }
     static std::shared_ptr<::Item> Piece(const std::string& name, int stack = 1) { return ::Item::Create(&Item(name), stack, -1, false); }
 
+    static inline TempFolder* folder = nullptr;
+    static inline Engine* engine = nullptr;
     static inline FabricDataTool* catalogue = nullptr;
 };
 
