@@ -20,13 +20,12 @@ InputRecorder::InputRecorder(Engine& engine, const std::filesystem::path& file, 
     if (!_out) throw std::runtime_error("cannot write the recording " + file.string());
     const nlohmann::json header = {{"recording", "herobase"}, {"version", kVersion}, {"seed", engine.Seed()}, {"scene", scene}};
     _out << header.dump() << '\n';
-    _fedId = engine.GetInput().onFed.Add([this](const InputEvent& e) { OnFed(e); });
-    _stepId = engine.onBeginStep.Add([this](float dt) { OnBeginStep(dt); });
+    _connections = {engine.GetInput().onFed.Connect([this](const InputEvent& e) { OnFed(e); }),
+                    engine.onBeginStep.Connect([this](float dt) { OnBeginStep(dt); })};
 }
 
 InputRecorder::~InputRecorder() {
-    _engine.GetInput().onFed.Remove(_fedId);
-    _engine.onBeginStep.Remove(_stepId);
+    _connections = {};
     _out.flush();
     Log::Info("recorded " + std::to_string(_frames) + " frames into " + _file.string());
 }

@@ -194,31 +194,25 @@ void PhysicsWorld::SetIterations(int velocityIterations, int positionIterations)
     _positionIterations = positionIterations;
 }
 
+void PhysicsWorld::BodyPlace::operator()(Rigidbody2D* body, std::size_t index) const { body->_worldIndex = index; }
+
+void PhysicsWorld::ColliderPlace::operator()(Collider2D* collider, std::size_t index) const { collider->_worldIndex = index; }
+
 void PhysicsWorld::AddBody(Rigidbody2D& body) {
-    body._worldIndex = _bodies.size();
-    _bodies.push_back(&body);
+    _bodies.Add(&body);
     body.CreateBody(*this);
 }
 
-void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
-    Rigidbody2D* last = _bodies.back();
-    _bodies[body._worldIndex] = last;
-    last->_worldIndex = body._worldIndex;
-    _bodies.pop_back();
-}
+void PhysicsWorld::RemoveBody(Rigidbody2D& body) { _bodies.RemoveAt(body._worldIndex); }
 
 void PhysicsWorld::AddCollider(Collider2D& collider) {
     collider._world = this;
-    collider._worldIndex = _colliders.size();
-    _colliders.push_back(&collider);
+    _colliders.Add(&collider);
     collider.Attach();
 }
 
 void PhysicsWorld::RemoveCollider(Collider2D& collider) {
-    Collider2D* last = _colliders.back();
-    _colliders[collider._worldIndex] = last;
-    last->_worldIndex = collider._worldIndex;
-    _colliders.pop_back();
+    _colliders.RemoveAt(collider._worldIndex);
     collider._world = nullptr;
 }
 

@@ -52,17 +52,13 @@ void Graphics::Add(SpriteRenderer& renderer) {
     if (renderer._graphics == this) return;
     if (renderer._graphics) renderer._graphics->Remove(renderer);
     renderer._graphics = this;
-    renderer._graphicsIndex = _sprites.size();
-    _sprites.push_back(&renderer);
+    _sprites.Add(&renderer);
 }
 
 void Graphics::Remove(SpriteRenderer& renderer) {
     if (renderer._graphics != this) return;
-    const std::size_t index = renderer._graphicsIndex;
-    // Swap with the last: drawing order comes from the sequence numbers, not from this list.
-    _sprites[index] = _sprites.back();
-    _sprites[index]->_graphicsIndex = index;
-    _sprites.pop_back();
+    // Drawing order comes from the sequence numbers, not from this list.
+    _sprites.RemoveAt(renderer._graphicsIndex);
     renderer._graphics = nullptr;
 }
 
@@ -70,16 +66,12 @@ void Graphics::Add(TilemapRenderer& renderer) {
     if (renderer._graphics == this) return;
     if (renderer._graphics) renderer._graphics->Remove(renderer);
     renderer._graphics = this;
-    renderer._graphicsIndex = _tilemaps.size();
-    _tilemaps.push_back(&renderer);
+    _tilemaps.Add(&renderer);
 }
 
 void Graphics::Remove(TilemapRenderer& renderer) {
     if (renderer._graphics != this) return;
-    const std::size_t index = renderer._graphicsIndex;
-    _tilemaps[index] = _tilemaps.back();
-    _tilemaps[index]->_graphicsIndex = index;
-    _tilemaps.pop_back();
+    _tilemaps.RemoveAt(renderer._graphicsIndex);
     renderer._graphics = nullptr;
 }
 

@@ -13,6 +13,7 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Math.h"
+#include "engine/core/SwapRegistry.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TilemapRenderer.h"
@@ -65,8 +66,8 @@ public:
         int tileChunksDrawn = 0;
     };
     Stats LastStats() const { return _stats; }
-    std::size_t SpriteCount() const { return _sprites.size(); }
-    std::size_t TilemapCount() const { return _tilemaps.size(); }
+    std::size_t SpriteCount() const { return _sprites.Size(); }
+    std::size_t TilemapCount() const { return _tilemaps.Size(); }
 
     // Renderers register themselves while enabled.
     void Add(SpriteRenderer& renderer);
@@ -93,8 +94,8 @@ private:
     Vector2Int _screenSize{1280, 720};
     std::optional<std::filesystem::path> _pendingScreenshot;
     std::vector<std::string> _sortingLayers{"Default"};
-    std::vector<SpriteRenderer*> _sprites;
-    std::vector<TilemapRenderer*> _tilemaps;
+    SwapRegistry<SpriteRenderer*, IndexField<&SpriteRenderer::_graphicsIndex>> _sprites;
+    SwapRegistry<TilemapRenderer*, IndexField<&TilemapRenderer::_graphicsIndex>> _tilemaps;
     // Reused every frame so that drawing does not allocate.
     std::vector<DrawItem> _drawList;
     std::vector<TilemapRenderer::ChunkView> _chunkViews;

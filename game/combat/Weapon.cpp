@@ -140,16 +140,11 @@ void Weapon::ReadFields(const nlohmann::json& fields, TemplateReader& /*reader*/
 }
 
 void Weapon::Subscribe() {
-    // Removed first, so that enabling after Start never subscribes twice.
+    // Ended first, so that enabling after Start never subscribes twice.
     Unsubscribe();
     if (ImprovedAnimator* animator = _animator.Get())
-        if (AnimationEventHandler* relay = animator->EventHandler()) {
-            relay->OnEvent.Add(this, &Weapon::OnAnimationEvent);
-            _subscribedRelay = relay;
-        }
+        if (AnimationEventHandler* relay = animator->EventHandler())
+            _relayConnection = relay->OnEvent.Connect(this, &Weapon::OnAnimationEvent);
 }
 
-void Weapon::Unsubscribe() {
-    if (AnimationEventHandler* relay = _subscribedRelay.Get()) relay->OnEvent.Remove(this, &Weapon::OnAnimationEvent);
-    _subscribedRelay.Reset();
-}
+void Weapon::Unsubscribe() { _relayConnection.Reset(); }

@@ -10,6 +10,7 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/frame/Timer.h"
@@ -85,5 +86,5 @@ private:
     void Subscribe();
     void Unsubscribe();
 
-    Ref<AnimationEventHandler> _subscribedRelay;
+    Connection _relayConnection;
 };

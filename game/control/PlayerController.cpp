@@ -43,26 +43,20 @@ void PlayerController::Awake() {
     if (!hero) return;
     // What the hero carries is the player's: it survives death in the hero model.
     hero->canDropLoot = false;
-    hero->OnDie().Add(this, &PlayerController::OnHeroDie);
+    _heroDieConnection = hero->OnDie().Connect(this, &PlayerController::OnHeroDie);
 }
 
 void PlayerController::OnEnable() {
     VexCore::Person* hero = _person.Get();
     if (!hero) return;
-    hero->OnPersonStarted.Add(this, &PlayerController::OnPersonStarted);
-    hero->statusList.OnDotStep.Add(this, &PlayerController::OnDotStep);
-    hero->statusList.OnStatusRemoved.Add(this, &PlayerController::OnStatusRemoved);
+    _heroConnections = {hero->OnPersonStarted.Connect(this, &PlayerController::OnPersonStarted),
+                        hero->statusList.OnDotStep.Connect(this, &PlayerController::OnDotStep),
+                        hero->statusList.OnStatusRemoved.Connect(this, &PlayerController::OnStatusRemoved)};
     // The inventory's added, changed and removed items and the hero's equip records are
     // reported to analytics here once the analytics service exists.
 }
 
-void PlayerController::OnDisable() {
-    VexCore::Person* hero = _person.Get();
-    if (!hero) return;
-    hero->OnPersonStarted.Remove(this, &PlayerController::OnPersonStarted);
-    hero->statusList.OnDotStep.Remove(this, &PlayerController::OnDotStep);
-    hero->statusList.OnStatusRemoved.Remove(this, &PlayerController::OnStatusRemoved);
-}
+void PlayerController::OnDisable() { _heroConnections = {}; }
 
 void PlayerController::Update() {
     VexCore::Person* hero = _person.Get();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Log.h"
 
 class ErrorWriter final : public Component {
@@ -30,4 +31,7 @@ public:
     static std::string FormatTime(const std::tm& local);
     // The last `count` lines of the log, oldest first; none when there is no log.
     static std::vector<std::string> LastLines(std::size_t count);
+
+private:
+    Connection _logConnection;
 };

@@ -263,9 +263,9 @@ void Person::Awake() {
     _viewOffset = Ext::GetBounds(transform()).size.y;
 }
 
-void Person::OnEnable() { EventManager::AddListener<Inventory::OnEquipEvent>(this); }
+void Person::OnEnable() { _equipConnection = EventManager::Connect<Inventory::OnEquipEvent>(this); }
 
-void Person::OnDisable() { EventManager::RemoveListener<Inventory::OnEquipEvent>(this); }
+void Person::OnDisable() { _equipConnection.Reset(); }
 
 void Person::Start() {
     if (inventory) {
@@ -323,18 +323,13 @@ void Person::ApplySize() {
 }
 
 void Person::SubscribeToStats() {
-    statusList.OnStatusAdded.Add(this, &Person::OnStatusAdded);
-    statusList.OnStatusRemoved.Add(this, &Person::OnStatusRemoved);
-    statusList.OnDotStep.Add(this, &Person::OnDotStep);
-    statusList.OnDie.Add(this, &Person::OnDeath);
+    _statsConnections = {statusList.OnStatusAdded.Connect(this, &Person::OnStatusAdded),
+                         statusList.OnStatusRemoved.Connect(this, &Person::OnStatusRemoved),
+                         statusList.OnDotStep.Connect(this, &Person::OnDotStep),
+                         statusList.OnDie.Connect(this, &Person::OnDeath)};
 }
 
-void Person::UnsubscribeFromStats() {
-    statusList.OnStatusAdded.Remove(this, &Person::OnStatusAdded);
-    statusList.OnStatusRemoved.Remove(this, &Person::OnStatusRemoved);
-    statusList.OnDotStep.Remove(this, &Person::OnDotStep);
-    statusList.OnDie.Remove(this, &Person::OnDeath);
-}
+void Person::UnsubscribeFromStats() { _statsConnections = {}; }
 
 void Person::OnStatusAdded(const StatusList::StatusPtr& /*status*/) {
     // A timed modifier shows its icon over the person; the icon panels come with the effects.
