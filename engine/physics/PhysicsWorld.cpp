@@ -368,7 +368,7 @@ void PhysicsWorld::DeliverSide(const Event& e, bool sideA) {
         for (int i = 0; i < e.pointCount; ++i) collision.contacts[i] = {e.points[i], normal};
     }
 
-    static constexpr const char* kHooks[] = {"OnTriggerEnter2D", "OnTriggerStay2D", "OnTriggerExit2D", "OnCollisionEnter2D",
+    static constexpr const char* Hooks[] = {"OnTriggerEnter2D", "OnTriggerStay2D", "OnTriggerExit2D", "OnCollisionEnter2D",
                                              "OnCollisionExit2D"};
     for (std::size_t i = base; i < end; ++i) {
         Component* c = _receivers[i].Get();
@@ -386,7 +386,7 @@ void PhysicsWorld::DeliverSide(const Event& e, bool sideA) {
             case EventKind::CollisionExit: c->OnCollisionExit2D(collision); break;
             }
         } catch (const std::exception& ex) {
-            Log::Exception(ex, kHooks[static_cast<int>(e.kind)]);
+            Log::Exception(ex, Hooks[static_cast<int>(e.kind)]);
         }
     }
     _receivers.resize(base);

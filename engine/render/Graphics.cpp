@@ -48,32 +48,26 @@ int Graphics::SortingLayerIndex(const std::string& name) const {
     return fallback;
 }
 
-void Graphics::Add(SpriteRenderer& renderer) {
+template <class Renderer, class Registry>
+void Graphics::Join(Renderer& renderer, Registry& registry) {
     if (renderer._graphics == this) return;
     if (renderer._graphics) renderer._graphics->Remove(renderer);
     renderer._graphics = this;
-    _sprites.Add(&renderer);
+    registry.Add(&renderer);
 }
 
-void Graphics::Remove(SpriteRenderer& renderer) {
+template <class Renderer, class Registry>
+void Graphics::Leave(Renderer& renderer, Registry& registry) {
     if (renderer._graphics != this) return;
-    // Drawing order comes from the sequence numbers, not from this list.
-    _sprites.RemoveAt(renderer._graphicsIndex);
+    // Drawing order comes from the sequence numbers, not from the registry.
+    registry.RemoveAt(renderer._graphicsIndex);
     renderer._graphics = nullptr;
 }
 
-void Graphics::Add(TilemapRenderer& renderer) {
-    if (renderer._graphics == this) return;
-    if (renderer._graphics) renderer._graphics->Remove(renderer);
-    renderer._graphics = this;
-    _tilemaps.Add(&renderer);
-}
-
-void Graphics::Remove(TilemapRenderer& renderer) {
-    if (renderer._graphics != this) return;
-    _tilemaps.RemoveAt(renderer._graphicsIndex);
-    renderer._graphics = nullptr;
-}
+void Graphics::Add(SpriteRenderer& renderer) { Join(renderer, _sprites); }
+void Graphics::Remove(SpriteRenderer& renderer) { Leave(renderer, _sprites); }
+void Graphics::Add(TilemapRenderer& renderer) { Join(renderer, _tilemaps); }
+void Graphics::Remove(TilemapRenderer& renderer) { Leave(renderer, _tilemaps); }
 
 void Graphics::DrawFrame() {
     if (_pendingScreenshot) {

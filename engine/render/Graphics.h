@@ -89,6 +89,11 @@ private:
         SpriteRenderer::Placement placement;  // sprites: where it lands, worked out once
     };
     void DrawWorld(RenderBackend& backend);
+    // A renderer joins one Graphics at a time (leaving the one it was in) and leaves it again.
+    template <class Renderer, class Registry>
+    void Join(Renderer& renderer, Registry& registry);
+    template <class Renderer, class Registry>
+    void Leave(Renderer& renderer, Registry& registry);
 
     std::unique_ptr<RenderBackend> _backend;
     Vector2Int _screenSize{1280, 720};

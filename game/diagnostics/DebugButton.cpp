@@ -13,7 +13,7 @@ void DebugButton::ResetHeroAction() {
 void DebugButton::ClearSkins() {
     // With the skin service, every skin of its data first gets count 1 and equipped when its name
     // is "Default", count 0 and not equipped otherwise.
-    LoadSave::RemoveSaves(LoadSave::SKINS_FILE_NAME);
+    LoadSave::RemoveSaves(LoadSave::SkinsFileName);
 }
 
 void DebugButton::Start() { gameObject().SetActive(false); }

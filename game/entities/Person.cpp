@@ -33,9 +33,9 @@ namespace VexCore {
 namespace {
 
 // Each frame the body covers this share of the gap to the wished velocity.
-constexpr float kVelocityFollow = 0.2f;
-constexpr float kBlinkSeconds = 0.1f;
-constexpr float kDotPopUpSeconds = 0.5f;
+constexpr float VelocityFollow = 0.2f;
+constexpr float BlinkSeconds = 0.1f;
+constexpr float DotPopUpSeconds = 0.5f;
 
 int SpeedParameter() {
     static const int hash = Animator::StringToHash("Speed");
@@ -292,7 +292,7 @@ void Person::Update() {
         Rigidbody2D* body = _rigidbody2D.Get();
         if (body && body->BodyType() != RigidbodyType2D::Static) {
             const Vector2 v = body->Velocity();
-            body->SetVelocity(v + (target - v) * kVelocityFollow);
+            body->SetVelocity(v + (target - v) * VelocityFollow);
         }
         SetAnimationSpeed(_moveDir.Normalized().Magnitude());
     }
@@ -343,13 +343,13 @@ void Person::OnStatusRemoved(const StatusList::StatusPtr& /*status*/) {
 
 void Person::OnDotStep(const StatusList::StatusPtr& status) {
     if (!status->isDot || status->type != StatusType::curhp) return;
-    Blink(kBlinkSeconds);
+    Blink(BlinkSeconds);
     // The hit sound (hitSound, hit1 for none) is played by the sound service.
     EventManager::TriggerEvent(Events::OnDot{this, status});
     if (!immortal)
         if (GoFabric* fabric = GoFabric::TryInstance())
             fabric->PopUp(Ext::Vector2D(transform().Position()), std::to_string(static_cast<int>(status->value)),
-                          Color::White(), kDotPopUpSeconds);
+                          Color::White(), DotPopUpSeconds);
     if (const Entity* source = FindEntity(status->ObjectId())) {
         // A record of its own: the one `killer` refers to may be another attacker's own record.
         killer = std::make_shared<Killer>();

@@ -4,7 +4,7 @@
 
 namespace {
 
-const std::array kItemHandles{
+const std::array ItemHandles{
     ItemConstHandle{"SlimeBootsData", &ItemConst::SlimeBootsData},
     ItemConstHandle{"SlimeChestData", &ItemConst::SlimeChestData},
     ItemConstHandle{"SlimeHelmetData", &ItemConst::SlimeHelmetData},
@@ -363,4 +363,4 @@ const std::array kItemHandles{
 
 }  // namespace
 
-std::span<const ItemConstHandle> ItemConst::Handles() { return kItemHandles; }
+std::span<const ItemConstHandle> ItemConst::Handles() { return ItemHandles; }

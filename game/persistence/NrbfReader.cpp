@@ -11,9 +11,9 @@ static_assert(std::endian::native == std::endian::little, "the format is little-
 
 namespace {
 // Save files hold a few hundred values; this bounds what null runs can expand to.
-constexpr std::size_t kMaxElements = 1u << 20;
+constexpr std::size_t MaxElements = 1u << 20;
 // Inline values inside inline values; real files nest two deep.
-constexpr int kMaxDepth = 32;
+constexpr int MaxDepth = 32;
 
 std::string Num(long long value) { return std::to_string(value); }
 
@@ -142,7 +142,7 @@ private:
 
     // A class or array record of this type; null when the type is not one.
     NrbfObjectPtr ObjectRecord(std::uint8_t type, bool inlineValue, int depth) {
-        if (depth > kMaxDepth) throw NrbfFormatError("values nested too deeply");
+        if (depth > MaxDepth) throw NrbfFormatError("values nested too deeply");
         switch (static_cast<NrbfRecordType>(type)) {
             case NrbfRecordType::ClassWithId: {
                 const std::int32_t id = Int();
@@ -195,7 +195,7 @@ private:
 
     std::size_t ElementCount() {
         const std::size_t length = Count("array length", 0);
-        if (length > kMaxElements - _elements) throw NrbfFormatError("array of " + Num(static_cast<long long>(length)) + " elements is larger than a save can be");
+        if (length > MaxElements - _elements) throw NrbfFormatError("array of " + Num(static_cast<long long>(length)) + " elements is larger than a save can be");
         _elements += length;
         return length;
     }

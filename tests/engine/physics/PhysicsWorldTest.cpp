@@ -183,8 +183,8 @@ struct LayerCase {
 class LayerFilterTest : public PhysicsWorldTest, public ::testing::WithParamInterface<LayerCase> {};
 
 TEST_P(LayerFilterTest, LootMeetsOnlyTheHeroLayer) {
-    constexpr int kLoot = 8, kHero = 9;
-    for (int layer = 0; layer < 32; ++layer) world.SetLayerCollision(kLoot, layer, layer == kHero);
+    constexpr int Loot = 8, kHero = 9;
+    for (int layer = 0; layer < 32; ++layer) world.SetLayerCollision(Loot, layer, layer == kHero);
     MakeHero({0, 0});
     hero->SetLayer(GetParam().heroLayer);
     feet->SetLayer(GetParam().heroLayer);
@@ -234,7 +234,7 @@ TEST_F(PhysicsWorldTest, AThrowingListenerIsLoggedAndTheOthersStillHear) {
 TEST_F(PhysicsWorldTest, StepFromACallbackIsRefused) {
     LogCapture log;
     MakeHero({0, 0});
-    hero->GetComponent<ContactProbe>()->actions["Enter"] = [this](ContactProbe&, Collider2D&) { world.Step(kStep); };
+    hero->GetComponent<ContactProbe>()->actions["Enter"] = [this](ContactProbe&, Collider2D&) { world.Step(StepSeconds); };
     Zone("zone", {0, 0}, {2, 2});
     Step();
     EXPECT_TRUE(log.Has(LogType::Exception, "physics callback"));

@@ -22,7 +22,7 @@ Ink InkOf(const Texture& picture) {
     for (int y = 0; y < picture.Height(); ++y)
         for (int x = 0; x < picture.Width(); ++x) {
             const Rgb c = RgbAt(picture, x, y);
-            if (c == kBackground) continue;
+            if (c == Background) continue;
             ++ink.count;
             ink.minX = std::min(ink.minX, x);
             ink.maxX = std::max(ink.maxX, x);

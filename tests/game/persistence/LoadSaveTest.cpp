@@ -186,15 +186,15 @@ TEST_F(LoadSaveTest, AnUnreadableSaveIsLoggedAndKeptAsideAndTheGameStartsFresh) 
 
 TEST_F(LoadSaveTest, SkinsAreSavedAsTheFormatterWritesThemAndReadBack) {
     const std::vector<SaveSkin> skins{SaveSkin("Hero", 1, true), SaveSkin("Frog", 0, false)};
-    ASSERT_TRUE(LoadSave::SaveObject(skins, LoadSave::SKINS_FILE_NAME));
+    ASSERT_TRUE(LoadSave::SaveObject(skins, LoadSave::SkinsFileName));
     EXPECT_EQ(ReadFile(LoadSave::GetFilePath("Skins.dat")), FormatterFile("formatter-skins.dat"));
-    EXPECT_EQ(LoadSave::LoadObject<std::vector<SaveSkin>>(LoadSave::SKINS_FILE_NAME), skins);
+    EXPECT_EQ(LoadSave::LoadObject<std::vector<SaveSkin>>(LoadSave::SkinsFileName), skins);
 
-    LoadSave::RemoveSaves(LoadSave::SKINS_FILE_NAME);
+    LoadSave::RemoveSaves(LoadSave::SkinsFileName);
     LogCapture log;
-    EXPECT_FALSE(LoadSave::LoadObject<std::vector<SaveSkin>>(LoadSave::SKINS_FILE_NAME).has_value());
+    EXPECT_FALSE(LoadSave::LoadObject<std::vector<SaveSkin>>(LoadSave::SkinsFileName).has_value());
     WriteFile(LoadSave::GetFilePath("Skins.dat"), FormatterFile("formatter-inventory.dat"));
-    EXPECT_FALSE(LoadSave::LoadObject<std::vector<SaveSkin>>(LoadSave::SKINS_FILE_NAME).has_value());
+    EXPECT_FALSE(LoadSave::LoadObject<std::vector<SaveSkin>>(LoadSave::SkinsFileName).has_value());
     EXPECT_EQ(log.Count(LogType::Error), 1u);
     EXPECT_TRUE(Files::Exists(LoadSave::GetFilePath("Skins.dat.unreadable")));
 }
