@@ -39,8 +39,9 @@ public:
     }
 
     // Files an open cell under its total: even, no lower than the lowest total and less than 32
-    // above it. A cell filed again under a lower total leaves its old key behind.
-    void Push(int total, int place, int cell) {
+    // above it. A cell filed again under a lower total leaves its old key behind. Inlined: it
+    // runs for every cell a search opens or improves.
+    [[gnu::always_inline]] void Push(int total, int place, int cell) {
         const std::uint64_t key = Key(place, cell);
         const int slot = Slot(total);
         Bucket& bucket = _buckets[slot];
@@ -95,7 +96,7 @@ private:
     static int CellOf(std::uint64_t key) { return static_cast<int>(static_cast<std::uint32_t>(key)); }
     static std::uint32_t PlaceOf(std::uint64_t key) { return static_cast<std::uint32_t>(key >> 32); }
 
-    void Grow(int slot) {
+    [[gnu::always_inline]] void Grow(int slot) {
         std::vector<std::uint64_t>& store = _storage.keys[slot];
         store.resize(2 * store.size());
         _buckets[slot].keys = store.data();
