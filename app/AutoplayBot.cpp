@@ -53,9 +53,9 @@ float DistanceWeight(const PersonData& data) {
 
 }  // namespace
 
-AutoplayBot::AutoplayBot(InputState& input) : _input(input) { EventManager::AddListener<Events::PersonDie>(this); }
+AutoplayBot::AutoplayBot(InputState& input) : _input(input) { _dieConnection = EventManager::Connect<Events::PersonDie>(this); }
 
-AutoplayBot::~AutoplayBot() { EventManager::RemoveListener<Events::PersonDie>(this); }
+AutoplayBot::~AutoplayBot() = default;
 
 Person* AutoplayBot::Hero() const {
     PlayerController* controller = PlayerController::Instance();

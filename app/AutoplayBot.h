@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Connection.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/frame/EventListener.h"
@@ -90,4 +91,5 @@ private:
     std::string _heroName;
     std::map<std::string, int> _kills;
     int _heroDeaths = 0;
+    Connection _dieConnection;  // to the bus's deaths, for the life of the bot
 };

@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 
 namespace {
-constexpr std::size_t kShownLines = 14;
+constexpr std::size_t ShownLines = 14;
 
 Text* AddText(GameObject& parent, const char* name, Vector2 offsetMin, Vector2 offsetMax, TextAnchor alignment) {
     GameObject* object = GameObject::Create(name, &parent.transform());
@@ -78,7 +78,7 @@ void ConsoleOverlay::AddLines(const std::string& text) {
         if (end == std::string::npos) break;
         start = end + 1;
     }
-    while (_lines.size() > kShownLines) _lines.pop_front();
+    while (_lines.size() > ShownLines) _lines.pop_front();
 }
 
 void ConsoleOverlay::Submit(const std::string& line) {

@@ -9,23 +9,22 @@
 #include "engine/render/Graphics.h"
 
 namespace {
-constexpr int kVersion = 1;
-constexpr int kLastKind = static_cast<int>(InputEvent::Kind::Reset);
+constexpr int Version = 1;
+constexpr int LastKind = static_cast<int>(InputEvent::Kind::Reset);
 }  // namespace
 
 InputRecorder::InputRecorder(Engine& engine, const std::filesystem::path& file, const std::string& scene)
     : _engine(engine), _file(file) {
     _out.open(file, std::ios::trunc);
     if (!_out) throw std::runtime_error("cannot write the recording " + file.string());
-    const nlohmann::json header = {{"recording", "herobase"}, {"version", kVersion}, {"seed", engine.Seed()}, {"scene", scene}};
+    const nlohmann::json header = {{"recording", "herobase"}, {"version", Version}, {"seed", engine.Seed()}, {"scene", scene}};
     _out << header.dump() << '\n';
-    _fedId = engine.GetInput().onFed.Add([this](const InputEvent& e) { OnFed(e); });
-    _stepId = engine.onBeginStep.Add([this](float dt) { OnBeginStep(dt); });
+    _connections = {engine.GetInput().onFed.Connect([this](const InputEvent& e) { OnFed(e); }),
+                    engine.onBeginStep.Connect([this](float dt) { OnBeginStep(dt); })};
 }
 
 InputRecorder::~InputRecorder() {
-    _engine.GetInput().onFed.Remove(_fedId);
-    _engine.onBeginStep.Remove(_stepId);
+    _connections = {};
     _out.flush();
     Log::Info("recorded " + std::to_string(_frames) + " frames into " + _file.string());
 }
@@ -67,7 +66,7 @@ InputReplay InputReplay::Load(const std::filesystem::path& file) {
         try {
             if (lineNumber == 1) {
                 if (line.value("recording", "") != "herobase") fail("not a Hero Base recording");
-                if (line.at("version").get<int>() != kVersion) fail("recording version " + line.at("version").dump() + " is not known");
+                if (line.at("version").get<int>() != Version) fail("recording version " + line.at("version").dump() + " is not known");
                 replay._seed = line.at("seed").get<std::uint64_t>();
                 replay._scene = line.at("scene").get<std::string>();
                 continue;
@@ -83,7 +82,7 @@ InputReplay InputReplay::Load(const std::filesystem::path& file) {
             if (const auto events = line.find("e"); events != line.end()) {
                 for (const auto& e : *events) {
                     const int kind = e.at(0).get<int>();
-                    if (kind < 0 || kind > kLastKind) fail("unknown input kind " + std::to_string(kind));
+                    if (kind < 0 || kind > LastKind) fail("unknown input kind " + std::to_string(kind));
                     frame.events.push_back({static_cast<InputEvent::Kind>(kind), e.at(1).get<int>(), e.at(2).get<bool>(),
                                             {e.at(3).get<float>(), e.at(4).get<float>()}});
                 }

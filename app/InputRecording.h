@@ -9,6 +9,7 @@
 // Console commands that act directly (click, step) are not input; keys, the mouse, touches and
 // the pad are.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -16,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Callback.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Math.h"
 #include "engine/input/InputEvent.h"
 
@@ -42,8 +43,7 @@ private:
     std::vector<InputEvent> _pending;
     std::optional<Vector2Int> _screen;
     int _frames = 0;
-    CallbackId _fedId{};
-    CallbackId _stepId{};
+    std::array<Connection, 2> _connections;  // to the fed input and the frame steps
 };
 
 class InputReplay {

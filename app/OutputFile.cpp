@@ -21,7 +21,7 @@ bool IsStoredFile(const fs::path& file, const fs::path& dataFolder) {
     const fs::path data = fs::weakly_canonical(dataFolder, error);
     if (error || folder != data) return false;
     const std::string name = file.filename().string();
-    for (const char* stored : {LoadSave::FILE_NAME, LoadSave::SKINS_FILE_NAME, ErrorWriter::FILE_NAME, PreferencesFileName})
+    for (const char* stored : {LoadSave::FILE_NAME, LoadSave::SkinsFileName, ErrorWriter::FILE_NAME, PreferencesFileName})
         if (name.rfind(stored, 0) == 0) return true;
     return false;
 }

@@ -84,7 +84,7 @@ ConsoleReply SavesCommand(const Console::Args& args) {
     Console::ExpectCount(args, 0, 0, "saves");
     const std::vector<nlohmann::json> files{
         FileEntry(LoadSave::FILE_NAME, LoadSave::GetFilePath()),
-        FileEntry(LoadSave::SKINS_FILE_NAME, LoadSave::GetFilePath(LoadSave::SKINS_FILE_NAME)),
+        FileEntry(LoadSave::SkinsFileName, LoadSave::GetFilePath(LoadSave::SkinsFileName)),
         FileEntry("preferences", Prefs::Store().File()),
         FileEntry(ErrorWriter::FILE_NAME, ErrorWriter::FilePath()),
     };

@@ -23,8 +23,8 @@
 #include "engine/render/Texture.h"
 
 namespace {
-constexpr int kActors = 2000;
-constexpr float kFrame = 1.f / 60.f;
+constexpr int Actors = 2000;
+constexpr float Frame = 1.f / 60.f;
 
 class Listener : public Component, public IAnimationEventReceiver {
 public:
@@ -60,7 +60,7 @@ struct AnimatedScene {
         scene.MakeActive();
         system.MakeCurrent();
         const auto controller = system.Controllers().Get("actor");
-        for (int i = 0; i < kActors; ++i) {
+        for (int i = 0; i < Actors; ++i) {
             GameObject* object = GameObject::Create("actor");
             object->AddComponent<SpriteRenderer>();
             Animator* animator = object->AddComponent<Animator>();
@@ -71,7 +71,7 @@ struct AnimatedScene {
     }
     // A third walk, a third attack on and off, the rest idle.
     void Drive(int frame) {
-        for (int i = 0; i < kActors; ++i) {
+        for (int i = 0; i < Actors; ++i) {
             if (i % 3 == 0) animators[static_cast<std::size_t>(i)]->SetFloat(speedHash, 1);
             if (i % 3 == 1 && (frame + i) % 40 == 0) animators[static_cast<std::size_t>(i)]->SetTrigger(attackHash);
         }
@@ -90,9 +90,9 @@ void BM_AnimationStep2000Actors(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state) {
         world.Drive(frame++);
-        world.system.Step(kFrame, kFrame);
+        world.system.Step(Frame, Frame);
     }
-    state.SetItemsProcessed(state.iterations() * kActors);
+    state.SetItemsProcessed(state.iterations() * Actors);
 }
 BENCHMARK(BM_AnimationStep2000Actors);
 
@@ -100,17 +100,17 @@ BENCHMARK(BM_AnimationStep2000Actors);
 void BM_PlainFramePick2000Actors(benchmark::State& state) {
     AnimatedScene world;
     const auto clip = world.system.Clips().Find("hero/walk");
-    std::vector<double> times(kActors, 0);
+    std::vector<double> times(Actors, 0);
     std::vector<SpriteRenderer*> renderers;
     for (Animator* a : world.animators) renderers.push_back(a->GetComponent<SpriteRenderer>());
     for (auto _ : state) {
-        for (int i = 0; i < kActors; ++i) {
-            times[static_cast<std::size_t>(i)] += kFrame;
+        for (int i = 0; i < Actors; ++i) {
+            times[static_cast<std::size_t>(i)] += Frame;
             const auto& sprite = clip->FrameAt(times[static_cast<std::size_t>(i)]);
             if (renderers[static_cast<std::size_t>(i)]->GetSprite() != sprite) renderers[static_cast<std::size_t>(i)]->SetSprite(sprite);
         }
     }
-    state.SetItemsProcessed(state.iterations() * kActors);
+    state.SetItemsProcessed(state.iterations() * Actors);
 }
 BENCHMARK(BM_PlainFramePick2000Actors);
 }  // namespace

@@ -27,8 +27,8 @@
 
 namespace {
 
-constexpr int kSprites = 2000;
-constexpr Vector2Int kScreen{1280, 720};
+constexpr int Sprites = 2000;
+constexpr Vector2Int Screen{1280, 720};
 
 std::uint32_t Rgba(int r, int g, int b, int a = 255) {
     return static_cast<std::uint32_t>(r) | static_cast<std::uint32_t>(g) << 8 | static_cast<std::uint32_t>(b) << 16 |
@@ -73,7 +73,7 @@ class BusyScreen {
 public:
     explicit BusyScreen(std::unique_ptr<RenderBackend> backend) : graphics(std::move(backend)) {
         graphics.MakeCurrent();
-        graphics.SetScreenSize(kScreen);
+        graphics.SetScreenSize(Screen);
         scene.MakeActive();
         GameObject::Create("camera")->AddComponent<Camera>()->SetOrthographicSize(10);
 
@@ -88,7 +88,7 @@ public:
         ground->AddComponent<TilemapRenderer>()->SetSortingOrder(-10);
 
         frames = MakeFrames();
-        for (int i = 0; i < kSprites; ++i) {
+        for (int i = 0; i < Sprites; ++i) {
             GameObject* actor = GameObject::Create("actor");
             const Vector3 home{-17.f + static_cast<float>((i * 7919) % 3400) / 100.f, -9.5f + static_cast<float>((i * 104729) % 1900) / 100.f, 0};
             actor->transform().SetPosition(home);
@@ -131,7 +131,7 @@ struct SdlWindow {
         if (!driver || std::string(driver) == "offscreen" || std::string(driver) == "dummy") return;
         // Batching merges the many small copies into few GPU calls; it halves the frame here.
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-        window = SDL_CreateWindow("draw bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kScreen.x, kScreen.y, 0);
+        window = SDL_CreateWindow("draw bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, Screen.x, Screen.y, 0);
         if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     }
     ~SdlWindow() {
@@ -159,7 +159,7 @@ void BM_DrawBusyScreen(benchmark::State& state) {
         backend = std::make_unique<SdlBackend>(window.renderer);
         state.SetLabel("SDL window, renderer " + window.Name());
     } else {
-        backend = std::make_unique<OffscreenBackend>(kScreen);
+        backend = std::make_unique<OffscreenBackend>(Screen);
         state.SetLabel("no display: off-screen software renderer");
     }
     {
@@ -176,7 +176,7 @@ BENCHMARK(BM_DrawBusyScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Reference: the same frames headless, where the null back end skips drawing altogether.
 void BM_DrawBusyScreenNullBackend(benchmark::State& state) {
-    BusyScreen screen(std::make_unique<NullBackend>(kScreen));
+    BusyScreen screen(std::make_unique<NullBackend>(Screen));
     for (auto _ : state) {
         screen.Animate();
         screen.graphics.DrawFrame();
@@ -187,8 +187,8 @@ BENCHMARK(BM_DrawBusyScreenNullBackend)->Unit(benchmark::kMillisecond)->UseRealT
 
 // Reference: culling, sorting and chunk upkeep of the same frames, issuing draws that do nothing.
 void BM_DrawBusyScreenNoPixels(benchmark::State& state) {
-    BusyScreen screen(std::make_unique<NullBackend>(kScreen));
-    NullBackend sink(kScreen);
+    BusyScreen screen(std::make_unique<NullBackend>(Screen));
+    NullBackend sink(Screen);
     for (auto _ : state) {
         screen.Animate();
         screen.graphics.DrawInto(sink);

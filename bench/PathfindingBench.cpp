@@ -15,20 +15,20 @@
 
 namespace {
 
-constexpr int kSide = 128;
-constexpr float kWalls = 0.25f;
-constexpr int kPairs = 32;
+constexpr int Side = 128;
+constexpr float Walls = 0.25f;
+constexpr int Pairs = 32;
 
 struct Field {
-    Field() : fast(kSide, kSide, 1, {}), reference(fast.GetGrid()) {
+    Field() : fast(Side, Side, 1, {}), reference(fast.GetGrid()) {
         RandomSource random(2024);
-        for (PathNode& node : fast.GetGrid().Cells()) node.isWalkable = random.Value() >= kWalls;
+        for (PathNode& node : fast.GetGrid().Cells()) node.isWalkable = random.Value() >= Walls;
         // Walkable starts and ends, far enough apart to make the search work.
-        while (static_cast<int>(pairs.size()) < kPairs) {
-            const int sx = random.Range(0, kSide);
-            const int sy = random.Range(0, kSide);
-            const int ex = random.Range(0, kSide);
-            const int ey = random.Range(0, kSide);
+        while (static_cast<int>(pairs.size()) < Pairs) {
+            const int sx = random.Range(0, Side);
+            const int sy = random.Range(0, Side);
+            const int ex = random.Range(0, Side);
+            const int ey = random.Range(0, Side);
             if (!fast.GetNode(sx, sy)->isWalkable || !fast.GetNode(ex, ey)->isWalkable) continue;
             if (Pathfinding::DistanceCost(sx, sy, ex, ey) < 400) continue;
             pairs.push_back({sx, sy, ex, ey});
@@ -89,7 +89,7 @@ void BM_PathfindingFast(benchmark::State& state) {
     const double reference = SecondsPerPass([&] { return field.RunReference(); }, 3);
     const double fast = SecondsPerPass([&] { return field.RunFast(); }, 30);
     for (auto _ : state) benchmark::DoNotOptimize(field.RunFast());
-    state.SetItemsProcessed(state.iterations() * kPairs);
+    state.SetItemsProcessed(state.iterations() * Pairs);
     state.counters["speedup"] = reference / fast;
 }
 BENCHMARK(BM_PathfindingFast)->Unit(benchmark::kMillisecond);
@@ -97,7 +97,7 @@ BENCHMARK(BM_PathfindingFast)->Unit(benchmark::kMillisecond);
 void BM_PathfindingReference(benchmark::State& state) {
     Field& field = TheField();
     for (auto _ : state) benchmark::DoNotOptimize(field.RunReference());
-    state.SetItemsProcessed(state.iterations() * kPairs);
+    state.SetItemsProcessed(state.iterations() * Pairs);
 }
 BENCHMARK(BM_PathfindingReference)->Unit(benchmark::kMillisecond);
 

@@ -18,8 +18,8 @@ using VexCore::Person;
 
 namespace {
 
-constexpr int kActors = 5000;
-constexpr float kFrame = 1.f / 60.f;
+constexpr int Actors = 5000;
+constexpr float Frame = 1.f / 60.f;
 
 // 5,000 actors over a 120 x 120 field around a camera of orthographic size 5 that drifts across
 // it, each walking its own direction at 2 units per second and turning back at the field's edge.
@@ -31,7 +31,7 @@ struct Field {
         camera->SetOrthographicSize(5);
         culling.Awake();
         RandomSource random(7);
-        for (int i = 0; i < kActors; ++i) {
+        for (int i = 0; i < Actors; ++i) {
             GameObject* object = GameObject::Create("actor");
             object->transform().SetPosition({random.Range(-60.f, 60.f), random.Range(-60.f, 60.f), 0});
             Person* person = object->AddComponent<Person>();
@@ -45,14 +45,14 @@ struct Field {
         for (Walker& w : walkers) {
             Transform& t = w.person->transform();
             Vector3 p = t.Position();
-            p.x += w.velocity.x * kFrame;
-            p.y += w.velocity.y * kFrame;
+            p.x += w.velocity.x * Frame;
+            p.y += w.velocity.y * Frame;
             if (std::fabs(p.x) > 60) w.velocity.x = -w.velocity.x;
             if (std::fabs(p.y) > 60) w.velocity.y = -w.velocity.y;
             t.SetPosition(p);
         }
         Vector3 eye = camera->transform().Position();
-        eye.x = std::fmod(eye.x + 3 * kFrame + 60, 120.f) - 60;
+        eye.x = std::fmod(eye.x + 3 * Frame + 60, 120.f) - 60;
         camera->transform().SetPosition(eye);
     }
 
@@ -72,9 +72,9 @@ void BM_PersonCullingFrame(benchmark::State& state) {
     for (auto _ : state) {
         field.Walk();
         for (Field::Walker& w : field.walkers) field.culling.UpdatePosition(*w.person);
-        field.culling.Step(kFrame);
+        field.culling.Step(Frame);
     }
-    state.SetItemsProcessed(state.iterations() * kActors);
+    state.SetItemsProcessed(state.iterations() * Actors);
 }
 BENCHMARK(BM_PersonCullingFrame)->Unit(benchmark::kMicrosecond);
 
@@ -82,7 +82,7 @@ BENCHMARK(BM_PersonCullingFrame)->Unit(benchmark::kMicrosecond);
 void BM_WalkOnly(benchmark::State& state) {
     Field field;
     for (auto _ : state) field.Walk();
-    state.SetItemsProcessed(state.iterations() * kActors);
+    state.SetItemsProcessed(state.iterations() * Actors);
 }
 BENCHMARK(BM_WalkOnly)->Unit(benchmark::kMicrosecond);
 

@@ -23,10 +23,10 @@
 
 namespace {
 
-constexpr float kStep = 0.02f;
-constexpr float kSolidRadius = 0.3f;
-constexpr float kSensorRadius = 0.6f;
-constexpr int kWarmUpSteps = 25;
+constexpr float StepSeconds = 0.02f;
+constexpr float SolidRadius = 0.3f;
+constexpr float SensorRadius = 0.6f;
+constexpr int WarmUpSteps = 25;
 
 // Hears every trigger callback, as an actor's weapon zone would.
 class TriggerCounter final : public Component {
@@ -64,10 +64,10 @@ public:
             def.position.Set(p.x, p.y);
             b2Body* body = _world.CreateBody(&def);
             b2CircleShape circle;
-            circle.m_radius = kSolidRadius;
+            circle.m_radius = SolidRadius;
             body->CreateFixture(&circle, 1);
             b2CircleShape sensor;
-            sensor.m_radius = kSensorRadius;
+            sensor.m_radius = SensorRadius;
             b2FixtureDef fixture;
             fixture.shape = &sensor;
             fixture.isSensor = true;
@@ -81,7 +81,7 @@ public:
             const Vector2 v = Wander(static_cast<int>(i), step, {p.x, p.y}, _side);
             _bodies[i]->SetLinearVelocity({v.x, v.y});
         }
-        _world.Step(kStep, 8, 3);
+        _world.Step(StepSeconds, 8, 3);
     }
 
 private:
@@ -100,10 +100,10 @@ struct SceneWorld {
             actor->transform().SetPosition({p.x, p.y, 0});
             auto* body = actor->AddComponent<Rigidbody2D>();
             body->SetFreezeRotation(true);
-            actor->AddComponent<CircleCollider2D>()->SetRadius(kSolidRadius);
+            actor->AddComponent<CircleCollider2D>()->SetRadius(SolidRadius);
             GameObject* sense = GameObject::Create("sense", &actor->transform());
             auto* sensor = sense->AddComponent<CircleCollider2D>();
-            sensor->SetRadius(kSensorRadius);
+            sensor->SetRadius(SensorRadius);
             sensor->SetIsTrigger(true);
             counters.push_back(sense->AddComponent<TriggerCounter>());
             bodies.push_back(body);
@@ -112,7 +112,7 @@ struct SceneWorld {
     void Step(int step) {
         for (std::size_t i = 0; i < bodies.size(); ++i)
             bodies[i]->SetVelocity(Wander(static_cast<int>(i), step, bodies[i]->Position(), side));
-        world.Step(kStep);
+        world.Step(StepSeconds);
     }
 
     PhysicsWorld world;
@@ -131,7 +131,7 @@ double SecondsOf(const std::function<void()>& f) {
 void BM_PhysicsWorldStep(benchmark::State& state, int count, float side) {
     auto scene = std::make_unique<SceneWorld>(count, side);
     int step = 0;
-    for (; step < kWarmUpSteps; ++step) scene->Step(step);
+    for (; step < WarmUpSteps; ++step) scene->Step(step);
     const int firstMeasured = step;
     for (auto _ : state) scene->Step(step++);
     const int measured = step - firstMeasured;
@@ -143,7 +143,7 @@ void BM_PhysicsWorldStep(benchmark::State& state, int count, float side) {
 
     // The same number of steps of the plain world, after the same warm-up.
     PlainWorld plain(count, side);
-    for (int s = 0; s < kWarmUpSteps; ++s) plain.Step(s);
+    for (int s = 0; s < WarmUpSteps; ++s) plain.Step(s);
     const double plainSeconds = SecondsOf([&] {
         for (int s = firstMeasured; s < step; ++s) plain.Step(s);
     });

@@ -13,12 +13,12 @@
 
 namespace {
 
-constexpr int kTweens = 1000;
-constexpr float kFrame = 1.f / 60.f;
+constexpr int TweenCount = 1000;
+constexpr float Frame = 1.f / 60.f;
 
 std::vector<Transform*> AddMovers() {
     std::vector<Transform*> movers;
-    for (int i = 0; i < kTweens; ++i) movers.push_back(&GameObject::Create("mover")->transform());
+    for (int i = 0; i < TweenCount; ++i) movers.push_back(&GameObject::Create("mover")->transform());
     return movers;
 }
 
@@ -29,8 +29,8 @@ void BM_TweenStep1000Moves(benchmark::State& state) {
     TweenManager manager;
     manager.MakeCurrent();
     for (Transform* t : AddMovers()) Tweens::Move(*t, {5, 5, 0}, 1.f).SetLoops(-1, LoopType::Yoyo);
-    for (auto _ : state) manager.Step(kFrame, kFrame);
-    state.SetItemsProcessed(state.iterations() * kTweens);
+    for (auto _ : state) manager.Step(Frame, Frame);
+    state.SetItemsProcessed(state.iterations() * TweenCount);
 }
 BENCHMARK(BM_TweenStep1000Moves);
 
@@ -41,12 +41,12 @@ void BM_DirectMove1000(benchmark::State& state) {
     const std::vector<Transform*> movers = AddMovers();
     float time = 0;
     for (auto _ : state) {
-        time += kFrame;
+        time += Frame;
         const float t = time - static_cast<float>(static_cast<int>(time));
         const float eased = EaseValue(Ease::OutQuad, t);
         for (Transform* m : movers) m->SetPosition(Vector3{5, 5, 0} * eased);
     }
-    state.SetItemsProcessed(state.iterations() * kTweens);
+    state.SetItemsProcessed(state.iterations() * TweenCount);
 }
 BENCHMARK(BM_DirectMove1000);
 
@@ -58,10 +58,10 @@ void BM_TweenCreateAndFinish1000(benchmark::State& state) {
     manager.MakeCurrent();
     const std::vector<Transform*> movers = AddMovers();
     for (auto _ : state) {
-        for (Transform* t : movers) Tweens::Jump(*t, {1, 0, 0}, 1, 1, kFrame);
-        manager.Step(kFrame, kFrame);
+        for (Transform* t : movers) Tweens::Jump(*t, {1, 0, 0}, 1, 1, Frame);
+        manager.Step(Frame, Frame);
     }
-    state.SetItemsProcessed(state.iterations() * kTweens);
+    state.SetItemsProcessed(state.iterations() * TweenCount);
 }
 BENCHMARK(BM_TweenCreateAndFinish1000);
 

@@ -16,7 +16,7 @@
 namespace {
 // Times summed from many float frames land a hair short of a keyed moment; this much clip time
 // (seconds, or normalized time for exit times) still counts as reaching it.
-constexpr double kEpsilon = 1e-5;
+constexpr double Epsilon = 1e-5;
 
 std::uint64_t NextSequence() {
     static std::uint64_t next = 0;
@@ -215,12 +215,12 @@ bool Animator::FireEvents(const AnimatorController& controller, int layer, doubl
     const bool loop = state.Loop();
     // The passes of the clip this update touches; a moment t of pass k comes at k × length + t.
     const long first = loop ? std::max(0L, static_cast<long>(std::floor(from / length)) - 1) : 0;
-    const long last = loop ? static_cast<long>(std::floor((to + kEpsilon) / length)) : 0;
+    const long last = loop ? static_cast<long>(std::floor((to + Epsilon) / length)) : 0;
     for (long pass = first; pass <= last; ++pass) {
         for (const AnimationEventData& e : clip.events) {
             const double at = static_cast<double>(pass) * length + e.time;
-            const bool after = includeStart ? at >= from : at > from + kEpsilon;
-            if (!after || at > to + kEpsilon) continue;
+            const bool after = includeStart ? at >= from : at > from + Epsilon;
+            if (!after || at > to + Epsilon) continue;
             Deliver(e);
             if (_controller.get() != &controller || !IsActiveAndEnabled() ||
                 _layers[static_cast<std::size_t>(layer)].epoch != epoch)
@@ -278,12 +278,12 @@ bool Animator::Ready(const AnimatorTransition& t, const AnimatorState& state, do
         const double nTo = to / length;
         const double exit = t.exitTime;
         if (!state.Loop() || exit >= 1) {
-            if (nTo + kEpsilon < exit) return false;
+            if (nTo + Epsilon < exit) return false;
         } else {
             // A looping state offers a fractional exit time once per pass: the moment must have
             // been passed in this update.
-            const double passTo = std::floor(nTo + kEpsilon - exit);
-            const double passFrom = entered ? -1 : std::floor(nFrom + kEpsilon - exit);
+            const double passTo = std::floor(nTo + Epsilon - exit);
+            const double passFrom = entered ? -1 : std::floor(nFrom + Epsilon - exit);
             if (!(passTo > passFrom && passTo >= 0)) return false;
         }
     }

@@ -1,14 +1,12 @@
 #pragma once
-// The sound files of the game: RIFF WAVE with 16-bit PCM samples. The sound generator writes
-// them; the audio reads their format to know how long a clip lasts.
+// Reads the format of the game's sound files, RIFF WAVE with PCM samples, so that the audio knows
+// how long a clip lasts. The sound generator (tools/sound) writes them.
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 struct WavFormat {
     int channels = 0;
@@ -22,8 +20,6 @@ struct WavFormat {
 
 class WavFile {
 public:
-    // The whole file for interleaved 16-bit samples.
-    static std::string Encode(const std::vector<std::int16_t>& samples, int sampleRate, int channels = 1);
     // The format of a PCM file, or none when the bytes are not one (too short, other chunks
     // missing, a compressed format, a data chunk longer than the file).
     static std::optional<WavFormat> ParseFormat(std::string_view bytes);

@@ -6,6 +6,10 @@
 // when the call starts: a subscriber added during the call is first called next time, one removed
 // during the call is still called this time. Adding twice calls twice; Remove drops the last
 // matching entry. Invoking costs no allocation; only Add and Remove copy the list.
+//
+// Connect subscribes as Add does and returns the subscription as a Connection, which removes it
+// again (by the same identity) when it ends; a connection outliving its list does nothing. Copying
+// a list copies its subscribers but not their connections; moving a list takes them along.
 
 #include <array>
 #include <cstdint>
@@ -16,12 +20,35 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Connection.h"
+
 using CallbackId = std::uint64_t;
 
 template <class... Args>
 class CallbackList {
 public:
     using Function = std::function<void(Args...)>;
+
+    CallbackList() = default;
+    CallbackList(const CallbackList& other) : _entries(other._entries), _nextId(other._nextId) {}
+    CallbackList& operator=(const CallbackList& other) {
+        _entries = other._entries;
+        _nextId = other._nextId;
+        return *this;
+    }
+    CallbackList(CallbackList&& other) noexcept
+        : _entries(std::move(other._entries)), _nextId(other._nextId), _self(std::move(other._self)) {
+        if (_self) *_self = this;
+    }
+    CallbackList& operator=(CallbackList&& other) noexcept {
+        if (this == &other) return *this;
+        _entries = std::move(other._entries);
+        _nextId = other._nextId;
+        _self = std::move(other._self);
+        if (_self) *_self = this;
+        return *this;
+    }
+    ~CallbackList() = default;
 
     template <class C>
     void Add(C* owner, void (C::*method)(Args...)) {
@@ -47,6 +74,21 @@ public:
     void Remove(CallbackId id) {
         if (id == 0) return;
         RemoveLastWhere([&](const Entry& e) { return e.id == id; });
+    }
+
+    template <class C>
+    [[nodiscard]] Connection Connect(C* owner, void (C::*method)(Args...)) {
+        Add(owner, method);
+        return Connection([self = Self(), owner, method] {
+            if (const std::shared_ptr<CallbackList*> list = self.lock()) (*list)->Remove(owner, method);
+        });
+    }
+
+    [[nodiscard]] Connection Connect(Function fn) {
+        const CallbackId id = Add(std::move(fn));
+        return Connection([self = Self(), id] {
+            if (const std::shared_ptr<CallbackList*> list = self.lock()) (*list)->Remove(id);
+        });
     }
 
     template <class C>
@@ -119,6 +161,14 @@ private:
         }
     }
 
+    // Where the list is now, shared with its connections: it follows the list when it moves and
+    // expires with it. Made with the first connection.
+    std::weak_ptr<CallbackList*> Self() {
+        if (!_self) _self = std::make_shared<CallbackList*>(this);
+        return _self;
+    }
+
     std::shared_ptr<const std::vector<Entry>> _entries;
     CallbackId _nextId = 0;
+    std::shared_ptr<CallbackList*> _self;
 };

@@ -24,8 +24,7 @@ Scene& Scene::Active() {
 GameObject* Scene::CreateObject(std::string name, Transform* parent) {
     std::unique_ptr<GameObject> owned(new GameObject(*this, std::move(name)));
     GameObject* raw = owned.get();
-    raw->_sceneIndex = _objects.size();
-    _objects.push_back(std::move(owned));
+    _objects.Add(std::move(owned));
     ++_objectCount;
     if (parent) raw->transform().SetParent(parent, false);
     return raw;
@@ -44,8 +43,7 @@ void Scene::Guard(Component& c, const char* hook, F&& f) {
 }
 
 void Scene::OnComponentAttached(Component& c) {
-    c._sceneIndex = _components.size();
-    _components.push_back(&c);
+    _components.Add(&c);
     ++_componentCount;
     if (c.gameObject().ActiveInHierarchy()) CallAwakeEnable(c);
 }
@@ -104,7 +102,7 @@ void Scene::OnEnabledChanged(Component& c) {
 }
 
 void Scene::RunFixedUpdate() {
-    const std::size_t n = _components.size();
+    const std::size_t n = _components.Size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = _components[i];
         if (c && c->_enableCalled && c->_started && !c->IsDestroyed()) Guard(*c, "FixedUpdate", [&] { c->FixedUpdate(); });
@@ -120,7 +118,7 @@ void Scene::RunUpdate() {
         Guard(*c, "Start", [&] { c->Start(); });
     }
     _pendingStart.clear();
-    const std::size_t n = _components.size();
+    const std::size_t n = _components.Size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = _components[i];
         if (c && c->_enableCalled && c->_started && !c->IsDestroyed()) Guard(*c, "Update", [&] { c->Update(); });
@@ -128,7 +126,7 @@ void Scene::RunUpdate() {
 }
 
 void Scene::RunLateUpdate() {
-    const std::size_t n = _components.size();
+    const std::size_t n = _components.Size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = _components[i];
         if (c && c->_enableCalled && c->_started && !c->IsDestroyed()) Guard(*c, "LateUpdate", [&] { c->LateUpdate(); });
@@ -136,14 +134,14 @@ void Scene::RunLateUpdate() {
 }
 
 void Scene::BroadcastFocus(bool hasFocus) {
-    const std::size_t n = _components.size();
+    const std::size_t n = _components.Size();
     for (std::size_t i = 0; i < n; ++i)
         if (Component* c = _components[i]; c && c->_enableCalled && !c->IsDestroyed())
             Guard(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(hasFocus); });
 }
 
 void Scene::BroadcastPause(bool paused) {
-    const std::size_t n = _components.size();
+    const std::size_t n = _components.Size();
     for (std::size_t i = 0; i < n; ++i)
         if (Component* c = _components[i]; c && c->_enableCalled && !c->IsDestroyed())
             Guard(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
@@ -229,11 +227,10 @@ void Scene::DestroyObjectTree(GameObject& root) {
         o->transform()._parent = nullptr;
         for (auto& c : o->_components) {
             if (c.get() == &o->transform()) continue;
-            _components[c->_sceneIndex] = nullptr;
+            _components.Vacate(c->_sceneIndex);
             --_componentCount;
         }
-        const std::size_t index = o->_sceneIndex;
-        _objects[index].reset();
+        _objects.Vacate(o->_sceneIndex);
         --_objectCount;
         _needsCompact = true;
     }
@@ -250,7 +247,7 @@ void Scene::DestroyComponentNow(Component& c) {
     }
     if (!ref) return;
     GameObject& owner = *c._gameObject;
-    _components[c._sceneIndex] = nullptr;
+    _components.Vacate(c._sceneIndex);
     --_componentCount;
     _needsCompact = true;
     auto& list = owner._components;
@@ -280,10 +277,8 @@ void Scene::FlushDestroyed() {
 void Scene::Compact() {
     if (!_needsCompact) return;
     _needsCompact = false;
-    _objects.erase(std::remove(_objects.begin(), _objects.end(), nullptr), _objects.end());
-    for (std::size_t i = 0; i < _objects.size(); ++i) _objects[i]->_sceneIndex = i;
-    _components.erase(std::remove(_components.begin(), _components.end(), nullptr), _components.end());
-    for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->_sceneIndex = i;
+    _objects.Compact();
+    _components.Compact();
     _routines.erase(std::remove_if(_routines.begin(), _routines.end(), [](const RoutineEntry& e) { return !e.handle; }),
                     _routines.end());
 }
@@ -298,7 +293,7 @@ void Scene::Clear() {
         if (Ref<GameObject> ref(root); ref) DestroyObjectTree(*root);
     // OnDestroy hooks may have created objects; they go too.
     while (_objectCount > 0) {
-        for (std::size_t i = 0; i < _objects.size(); ++i)
+        for (std::size_t i = 0; i < _objects.Size(); ++i)
             if (_objects[i] && !_objects[i]->transform().Parent()) DestroyObjectTree(*_objects[i]);
     }
     for (RoutineEntry& e : _routines)

@@ -11,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SwapRegistry.h"
 
 class Scene {
 public:
@@ -104,8 +105,9 @@ private:
     bool StepRoutine(RoutineEntry& entry);
     void Compact();
 
-    std::vector<std::unique_ptr<GameObject>> _objects;  // creation order; null after destruction
-    std::vector<Component*> _components;                // creation order; null after destruction
+    // Creation order; an entry is null from its destruction to the end-of-frame compaction.
+    SwapRegistry<std::unique_ptr<GameObject>, IndexField<&GameObject::_sceneIndex>> _objects;
+    SwapRegistry<Component*, IndexField<&Component::_sceneIndex>> _components;
     std::vector<Ref<Component>> _pendingStart;
     std::vector<ObjectId> _destroyQueue;
     std::vector<Delayed> _delayed;

@@ -14,13 +14,13 @@
 
 namespace {
 // Shapes thinner than this touch nothing and would be degenerate for the solver.
-constexpr float kMinExtent = b2_linearSlop;
+constexpr float MinExtent = b2_linearSlop;
 // Frames that differ by less than this are the same (transform write-back rounding).
-constexpr float kFrameTolerance = 1e-5f;
+constexpr float FrameTolerance = 1e-5f;
 
 b2Vec2 ToNative(Vector2 v) { return {v.x, v.y}; }
 
-bool Near(Vector2 a, Vector2 b) { return std::fabs(a.x - b.x) <= kFrameTolerance && std::fabs(a.y - b.y) <= kFrameTolerance; }
+bool Near(Vector2 a, Vector2 b) { return std::fabs(a.x - b.x) <= FrameTolerance && std::fabs(a.y - b.y) <= FrameTolerance; }
 
 // Collider-local points into a frame: the transform's world mapping, then the host's inverse.
 struct PointMap {
@@ -218,12 +218,12 @@ void Collider2D::BuildFixtures() {
             b2CircleShape circle;
             circle.m_p = ToNative(map(s.center));
             circle.m_radius = std::fabs(s.radius) * std::max(scaleX, scaleY);
-            if (circle.m_radius < kMinExtent) continue;
+            if (circle.m_radius < MinExtent) continue;
             def.shape = &circle;
             _fixtures.push_back(host->CreateFixture(&def));
         } else if (s.kind == ColliderShape::Kind::Box) {
             const float hx = std::fabs(s.halfSize.x) * scaleX, hy = std::fabs(s.halfSize.y) * scaleY;
-            if (hx < kMinExtent || hy < kMinExtent) continue;
+            if (hx < MinExtent || hy < MinExtent) continue;
             b2PolygonShape box;
             // A mirrored frame flips the box onto itself: its x axis gives the angle.
             box.SetAsBox(hx, hy, ToNative(map(s.center)), std::atan2(_builtFrame.axisX.y, _builtFrame.axisX.x));
@@ -234,9 +234,9 @@ void Collider2D::BuildFixtures() {
             for (Vector2 p : s.points) {
                 const b2Vec2 q = ToNative(map(p));
                 // Corners closer than the solver's tolerance would make a degenerate side.
-                if (corners.empty() || b2DistanceSquared(corners.back(), q) > kMinExtent * kMinExtent) corners.push_back(q);
+                if (corners.empty() || b2DistanceSquared(corners.back(), q) > MinExtent * MinExtent) corners.push_back(q);
             }
-            while (corners.size() > 1 && b2DistanceSquared(corners.back(), corners.front()) <= kMinExtent * kMinExtent) corners.pop_back();
+            while (corners.size() > 1 && b2DistanceSquared(corners.back(), corners.front()) <= MinExtent * MinExtent) corners.pop_back();
             if (corners.size() < 3) continue;
             if (mirrored) std::reverse(corners.begin(), corners.end());
             b2ChainShape loop;

@@ -219,31 +219,25 @@ void PhysicsWorld::SetIterations(int velocityIterations, int positionIterations)
     _positionIterations = positionIterations;
 }
 
+void PhysicsWorld::BodyPlace::operator()(Rigidbody2D* body, std::size_t index) const { body->_worldIndex = index; }
+
+void PhysicsWorld::ColliderPlace::operator()(Collider2D* collider, std::size_t index) const { collider->_worldIndex = index; }
+
 void PhysicsWorld::AddBody(Rigidbody2D& body) {
-    body._worldIndex = _bodies.size();
-    _bodies.push_back(&body);
+    _bodies.Add(&body);
     body.CreateBody(*this);
 }
 
-void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
-    Rigidbody2D* last = _bodies.back();
-    _bodies[body._worldIndex] = last;
-    last->_worldIndex = body._worldIndex;
-    _bodies.pop_back();
-}
+void PhysicsWorld::RemoveBody(Rigidbody2D& body) { _bodies.RemoveAt(body._worldIndex); }
 
 void PhysicsWorld::AddCollider(Collider2D& collider) {
     collider._world = this;
-    collider._worldIndex = _colliders.size();
-    _colliders.push_back(&collider);
+    _colliders.Add(&collider);
     collider.Attach();
 }
 
 void PhysicsWorld::RemoveCollider(Collider2D& collider) {
-    Collider2D* last = _colliders.back();
-    _colliders[collider._worldIndex] = last;
-    last->_worldIndex = collider._worldIndex;
-    _colliders.pop_back();
+    _colliders.RemoveAt(collider._worldIndex);
     collider._world = nullptr;
 }
 
@@ -399,7 +393,7 @@ void PhysicsWorld::DeliverSide(const Event& e, bool sideA) {
         for (int i = 0; i < e.pointCount; ++i) collision.contacts[i] = {e.points[i], normal};
     }
 
-    static constexpr const char* kHooks[] = {"OnTriggerEnter2D", "OnTriggerStay2D", "OnTriggerExit2D", "OnCollisionEnter2D",
+    static constexpr const char* Hooks[] = {"OnTriggerEnter2D", "OnTriggerStay2D", "OnTriggerExit2D", "OnCollisionEnter2D",
                                              "OnCollisionExit2D"};
     for (std::size_t i = base; i < end; ++i) {
         Component* c = _receivers[i].Get();
@@ -417,7 +411,7 @@ void PhysicsWorld::DeliverSide(const Event& e, bool sideA) {
             case EventKind::CollisionExit: c->OnCollisionExit2D(collision); break;
             }
         } catch (const std::exception& ex) {
-            Log::Exception(ex, kHooks[static_cast<int>(e.kind)]);
+            Log::Exception(ex, Hooks[static_cast<int>(e.kind)]);
         }
     }
     _receivers.resize(base);

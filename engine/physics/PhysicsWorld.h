@@ -24,6 +24,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SwapRegistry.h"
 #include "engine/physics/Collision2D.h"
 
 class b2Contact;
@@ -73,8 +74,8 @@ public:
     RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, std::uint32_t layerMask = AllLayers) const;
 
     void SetIterations(int velocityIterations, int positionIterations);
-    std::size_t BodyCount() const { return _bodies.size(); }
-    std::size_t ColliderCount() const { return _colliders.size(); }
+    std::size_t BodyCount() const { return _bodies.Size(); }
+    std::size_t ColliderCount() const { return _colliders.Size(); }
     // Pairs touching after the last step.
     std::size_t TouchingPairCount() const { return _pairs.size(); }
 
@@ -126,8 +127,15 @@ private:
     std::uint32_t _masks[32];
     int _velocityIterations = 8;
     int _positionIterations = 3;
-    std::vector<Rigidbody2D*> _bodies;
-    std::vector<Collider2D*> _colliders;
+    // Bodies and colliders keep their own place in these lists.
+    struct BodyPlace {
+        void operator()(Rigidbody2D* body, std::size_t index) const;
+    };
+    struct ColliderPlace {
+        void operator()(Collider2D* collider, std::size_t index) const;
+    };
+    SwapRegistry<Rigidbody2D*, BodyPlace> _bodies;
+    SwapRegistry<Collider2D*, ColliderPlace> _colliders;
     std::unordered_map<PairKey, Pair, PairKeyHash> _pairs;
     std::uint32_t _stamp = 0;
     std::uint64_t _pairsEnded = 0;  // pairs ended outside the step's own comparison

@@ -48,40 +48,26 @@ int Graphics::SortingLayerIndex(const std::string& name) const {
     return fallback;
 }
 
-void Graphics::Add(SpriteRenderer& renderer) {
+template <class Renderer, class Registry>
+void Graphics::Join(Renderer& renderer, Registry& registry) {
     if (renderer._graphics == this) return;
     if (renderer._graphics) renderer._graphics->Remove(renderer);
     renderer._graphics = this;
-    renderer._graphicsIndex = _sprites.size();
-    _sprites.push_back(&renderer);
+    registry.Add(&renderer);
 }
 
-void Graphics::Remove(SpriteRenderer& renderer) {
+template <class Renderer, class Registry>
+void Graphics::Leave(Renderer& renderer, Registry& registry) {
     if (renderer._graphics != this) return;
-    const std::size_t index = renderer._graphicsIndex;
-    // Swap with the last: drawing order comes from the sequence numbers, not from this list.
-    _sprites[index] = _sprites.back();
-    _sprites[index]->_graphicsIndex = index;
-    _sprites.pop_back();
+    // Drawing order comes from the sequence numbers, not from the registry.
+    registry.RemoveAt(renderer._graphicsIndex);
     renderer._graphics = nullptr;
 }
 
-void Graphics::Add(TilemapRenderer& renderer) {
-    if (renderer._graphics == this) return;
-    if (renderer._graphics) renderer._graphics->Remove(renderer);
-    renderer._graphics = this;
-    renderer._graphicsIndex = _tilemaps.size();
-    _tilemaps.push_back(&renderer);
-}
-
-void Graphics::Remove(TilemapRenderer& renderer) {
-    if (renderer._graphics != this) return;
-    const std::size_t index = renderer._graphicsIndex;
-    _tilemaps[index] = _tilemaps.back();
-    _tilemaps[index]->_graphicsIndex = index;
-    _tilemaps.pop_back();
-    renderer._graphics = nullptr;
-}
+void Graphics::Add(SpriteRenderer& renderer) { Join(renderer, _sprites); }
+void Graphics::Remove(SpriteRenderer& renderer) { Leave(renderer, _sprites); }
+void Graphics::Add(TilemapRenderer& renderer) { Join(renderer, _tilemaps); }
+void Graphics::Remove(TilemapRenderer& renderer) { Leave(renderer, _tilemaps); }
 
 void Graphics::DrawFrame() {
     if (_pendingScreenshot) {

@@ -13,6 +13,7 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Math.h"
+#include "engine/core/SwapRegistry.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SpriteRenderer.h"
@@ -66,8 +67,8 @@ public:
         int tileChunksDrawn = 0;
     };
     Stats LastStats() const { return _stats; }
-    std::size_t SpriteCount() const { return _sprites.size(); }
-    std::size_t TilemapCount() const { return _tilemaps.size(); }
+    std::size_t SpriteCount() const { return _sprites.Size(); }
+    std::size_t TilemapCount() const { return _tilemaps.Size(); }
 
     // Renderers register themselves while enabled.
     void Add(SpriteRenderer& renderer);
@@ -85,13 +86,18 @@ private:
         SpriteRenderer::Placement placement;  // sprites: where it lands, worked out once
     };
     void DrawWorld(RenderBackend& backend);
+    // A renderer joins one Graphics at a time (leaving the one it was in) and leaves it again.
+    template <class Renderer, class Registry>
+    void Join(Renderer& renderer, Registry& registry);
+    template <class Renderer, class Registry>
+    void Leave(Renderer& renderer, Registry& registry);
 
     std::unique_ptr<RenderBackend> _backend;
     Vector2Int _screenSize{1280, 720};
     std::optional<std::filesystem::path> _pendingScreenshot;
     std::vector<std::string> _sortingLayers{"Default"};
-    std::vector<SpriteRenderer*> _sprites;
-    std::vector<TilemapRenderer*> _tilemaps;
+    SwapRegistry<SpriteRenderer*, IndexField<&SpriteRenderer::_graphicsIndex>> _sprites;
+    SwapRegistry<TilemapRenderer*, IndexField<&TilemapRenderer::_graphicsIndex>> _tilemaps;
     // Reused every frame so that drawing does not allocate.
     std::vector<DrawItem> _drawList;
     DrawOrder _drawOrder;

@@ -267,86 +267,98 @@ std::vector<TiledLayerSource> TiledMapLoader::LayerSources(Transform& root) cons
     return sources;
 }
 
+namespace {
+// The tile layer at `path`, added at the top when the map has none there.
+TiledLayer& TileLayerAt(TiledMap& map, const std::string& path) {
+    TiledLayer* layer = map.FindLayer(path);
+    if (!layer) {
+        TiledLayer added;
+        added.type = TiledLayerType::Tile;
+        added.id = map.nextLayerId++;
+        added.name = path;
+        added.width = map.width;
+        added.height = map.height;
+        if (!map.infinite) added.data.assign(static_cast<std::size_t>(map.width) * map.height, 0);
+        map.layers.push_back(std::move(added));
+        layer = &map.layers.back();
+    }
+    if (layer->type != TiledLayerType::Tile)
+        throw TiledMapError(map.path.string(), path, "is not a tile layer; painted tiles cannot be written to it");
+    return *layer;
+}
+
+// A finite map's layer: one gid per cell of the map.
+void WriteCells(const TiledMap& map, TiledLayer& layer, const std::vector<TiledMapLoader::PaintedTile>& painted) {
+    layer.width = map.width;
+    layer.height = map.height;
+    layer.data.assign(static_cast<std::size_t>(map.width) * map.height, 0);
+    for (const TiledMapLoader::PaintedTile& p : painted) layer.data[static_cast<std::size_t>(p.y) * map.width + p.x] = p.gid;
+}
+
+// An infinite map's layer: chunks of the editor's size, in row order as the editor writes them.
+void WriteChunks(const TiledMap& map, TiledLayer& layer, const std::vector<TiledMapLoader::PaintedTile>& painted) {
+    const Vector2Int chunkSize = ChunkSizeOf(map);
+    std::map<std::pair<int, int>, TiledChunk> chunks;
+    for (const TiledMapLoader::PaintedTile& p : painted) {
+        const int cx = FloorDiv(p.x, chunkSize.x) * chunkSize.x, cy = FloorDiv(p.y, chunkSize.y) * chunkSize.y;
+        TiledChunk& chunk = chunks[{cy, cx}];
+        if (chunk.data.empty())
+            chunk = {cx, cy, chunkSize.x, chunkSize.y, std::vector<std::uint32_t>(static_cast<std::size_t>(chunkSize.x) * chunkSize.y, 0)};
+        chunk.data[static_cast<std::size_t>(p.y - cy) * chunkSize.x + (p.x - cx)] = p.gid;
+    }
+    layer.chunks.clear();
+    layer.data.clear();
+    int minX = 0, minY = 0, maxX = 0, maxY = 0;
+    for (auto& [key, chunk] : chunks) {
+        if (layer.chunks.empty()) {
+            minX = chunk.x, minY = chunk.y, maxX = chunk.x + chunk.width, maxY = chunk.y + chunk.height;
+        } else {
+            minX = std::min(minX, chunk.x), minY = std::min(minY, chunk.y);
+            maxX = std::max(maxX, chunk.x + chunk.width), maxY = std::max(maxY, chunk.y + chunk.height);
+        }
+        layer.chunks.push_back(std::move(chunk));
+    }
+    if (!layer.chunks.empty()) {
+        layer.startX = minX;
+        layer.startY = minY;
+        layer.width = maxX - minX;
+        layer.height = maxY - minY;
+    }
+}
+}  // namespace
+
+std::vector<TiledMapLoader::PaintedTile> TiledMapLoader::PaintedTiles(const TiledMap& map, const TiledLayerSource& source) const {
+    const std::string file = map.path.string();
+    std::vector<PaintedTile> painted;
+    const BoundsInt bounds = source.tilemap->CellBounds();
+    for (int y = bounds.position.y; y < bounds.position.y + bounds.size.y; ++y)
+        for (int x = bounds.position.x; x < bounds.position.x + bounds.size.x; ++x) {
+            const Vector3Int cell{x, y, source.z};
+            const Tile* tile = source.tilemap->GetTile(cell);
+            if (!tile) continue;
+            std::uint32_t gid = GidForTile(tile);
+            if (gid == 0)
+                if (auto it = _byName.find(tile->name); it != _byName.end()) gid = it->second;
+            const std::string where = "cell (" + std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(source.z) + ")";
+            if (gid == 0) throw TiledMapError(file, source.layerPath, "the tile \"" + tile->name + "\" at " + where + " is no tile of the map's tilesets");
+            const Vector2Int at = TileOf(cell);
+            if (!map.infinite && (at.x < 0 || at.y < 0 || at.x >= map.width || at.y >= map.height))
+                throw TiledMapError(file, source.layerPath,
+                                    "the tile at " + where + " lies outside the " + std::to_string(map.width) + "x" +
+                                        std::to_string(map.height) + " map; make the map larger or infinite");
+            painted.push_back({at.x, at.y, gid});
+        }
+    return painted;
+}
+
 TiledMap TiledMapLoader::FromTilemaps(const std::vector<TiledLayerSource>& sources) const {
     TiledMap map = _map;
-    const std::string file = map.path.string();
     for (const TiledLayerSource& source : sources) {
-        TiledLayer* layer = map.FindLayer(source.layerPath);
-        if (!layer) {
-            TiledLayer added;
-            added.type = TiledLayerType::Tile;
-            added.id = map.nextLayerId++;
-            added.name = source.layerPath;
-            added.width = map.width;
-            added.height = map.height;
-            if (!map.infinite) added.data.assign(static_cast<std::size_t>(map.width) * map.height, 0);
-            map.layers.push_back(std::move(added));
-            layer = &map.layers.back();
-        }
-        if (layer->type != TiledLayerType::Tile)
-            throw TiledMapError(file, source.layerPath, "is not a tile layer; painted tiles cannot be written to it");
+        TiledLayer& layer = TileLayerAt(map, source.layerPath);
         if (!source.tilemap) continue;
-
-        // Every painted cell of the source's depth, as (map column, map row, gid).
-        struct Placed {
-            int x, y;
-            std::uint32_t gid;
-        };
-        std::vector<Placed> placed;
-        const BoundsInt bounds = source.tilemap->CellBounds();
-        for (int y = bounds.position.y; y < bounds.position.y + bounds.size.y; ++y)
-            for (int x = bounds.position.x; x < bounds.position.x + bounds.size.x; ++x) {
-                const Vector3Int cell{x, y, source.z};
-                const Tile* tile = source.tilemap->GetTile(cell);
-                if (!tile) continue;
-                std::uint32_t gid = GidForTile(tile);
-                if (gid == 0)
-                    if (auto it = _byName.find(tile->name); it != _byName.end()) gid = it->second;
-                const std::string where = "cell (" + std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(source.z) + ")";
-                if (gid == 0) throw TiledMapError(file, source.layerPath, "the tile \"" + tile->name + "\" at " + where + " is no tile of the map's tilesets");
-                const Vector2Int at = TileOf(cell);
-                if (!map.infinite && (at.x < 0 || at.y < 0 || at.x >= map.width || at.y >= map.height))
-                    throw TiledMapError(file, source.layerPath,
-                                        "the tile at " + where + " lies outside the " + std::to_string(map.width) + "x" +
-                                            std::to_string(map.height) + " map; make the map larger or infinite");
-                placed.push_back({at.x, at.y, gid});
-            }
-
-        if (!map.infinite) {
-            layer->width = map.width;
-            layer->height = map.height;
-            layer->data.assign(static_cast<std::size_t>(map.width) * map.height, 0);
-            for (const Placed& p : placed) layer->data[static_cast<std::size_t>(p.y) * map.width + p.x] = p.gid;
-            continue;
-        }
-        // Infinite maps: chunks of the editor's size, in row order as the editor writes them.
-        const Vector2Int chunkSize = ChunkSizeOf(map);
-        std::map<std::pair<int, int>, TiledChunk> chunks;
-        for (const Placed& p : placed) {
-            const int cx = FloorDiv(p.x, chunkSize.x) * chunkSize.x, cy = FloorDiv(p.y, chunkSize.y) * chunkSize.y;
-            TiledChunk& chunk = chunks[{cy, cx}];
-            if (chunk.data.empty())
-                chunk = {cx, cy, chunkSize.x, chunkSize.y, std::vector<std::uint32_t>(static_cast<std::size_t>(chunkSize.x) * chunkSize.y, 0)};
-            chunk.data[static_cast<std::size_t>(p.y - cy) * chunkSize.x + (p.x - cx)] = p.gid;
-        }
-        layer->chunks.clear();
-        layer->data.clear();
-        int minX = 0, minY = 0, maxX = 0, maxY = 0;
-        for (auto& [key, chunk] : chunks) {
-            if (layer->chunks.empty()) {
-                minX = chunk.x, minY = chunk.y, maxX = chunk.x + chunk.width, maxY = chunk.y + chunk.height;
-            } else {
-                minX = std::min(minX, chunk.x), minY = std::min(minY, chunk.y);
-                maxX = std::max(maxX, chunk.x + chunk.width), maxY = std::max(maxY, chunk.y + chunk.height);
-            }
-            layer->chunks.push_back(std::move(chunk));
-        }
-        if (!layer->chunks.empty()) {
-            layer->startX = minX;
-            layer->startY = minY;
-            layer->width = maxX - minX;
-            layer->height = maxY - minY;
-        }
+        const std::vector<PaintedTile> painted = PaintedTiles(map, source);
+        if (map.infinite) WriteChunks(map, layer, painted);
+        else WriteCells(map, layer, painted);
     }
     return map;
 }

@@ -82,7 +82,15 @@ public:
     // and, on a finite map, for a tile outside its width and height.
     TiledMap FromTilemaps(const std::vector<TiledLayerSource>& sources) const;
 
+    // A painted cell of a source, as (map column, map row, gid).
+    struct PaintedTile {
+        int x, y;
+        std::uint32_t gid;
+    };
+
 private:
+    // Every painted cell of the source's depth; throws as FromTilemaps says.
+    std::vector<PaintedTile> PaintedTiles(const TiledMap& map, const TiledLayerSource& source) const;
     void MakeTiles();
     std::shared_ptr<Texture> LoadImage(const TiledTileset& tileset, const std::string& image, const std::string& field) const;
     void BuildLayer(const TiledLayer& layer, Transform& parent, Transform& root, const std::string& field);

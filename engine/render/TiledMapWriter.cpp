@@ -123,7 +123,7 @@ json Layer(const TiledLayer& layer, bool infinite) {
     return out;
 }
 
-// The tileset's own fields; `imageFolder` and `targetFolder` rebase its image references.
+// The tileset's own fields; its image references are rebased from folder `from` to folder `to`.
 json TilesetFields(const TiledTileset& t, const std::filesystem::path& from, const std::filesystem::path& to) {
     json out = {{"name", t.name},       {"tilewidth", t.tileWidth}, {"tileheight", t.tileHeight}, {"tilecount", t.tileCount},
                 {"columns", t.columns}, {"margin", t.margin},       {"spacing", t.spacing}};

@@ -54,7 +54,6 @@ Vector2 CellsCovered(const Sprite& sprite) {
 TilemapRenderer::TilemapRenderer() : _sequence(nextSequence++) {}
 
 TilemapRenderer::~TilemapRenderer() {
-    Unsubscribe();
     if (_graphics) {
         ForgetTextures();
         _graphics->Remove(*this);
@@ -81,10 +80,7 @@ void TilemapRenderer::ReadFields(const nlohmann::json& fields, TemplateReader&) 
 
 void TilemapRenderer::Attach() {
     _tilemap = GetComponent<Tilemap>();
-    if (Tilemap* map = _tilemap.Get()) {
-        map->onTileChanged.Add(this, &TilemapRenderer::OnTileChanged);
-        _subscribed = map;
-    }
+    if (Tilemap* map = _tilemap.Get()) _tileConnection = map->onTileChanged.Connect(this, &TilemapRenderer::OnTileChanged);
 }
 
 void TilemapRenderer::OnEnable() {
@@ -95,18 +91,12 @@ void TilemapRenderer::OnEnable() {
 }
 
 void TilemapRenderer::OnDisable() {
-    Unsubscribe();
+    _tileConnection.Reset();
     if (_graphics) {
         ForgetTextures();
         _graphics->Remove(*this);
     }
     _chunks.clear();
-}
-
-void TilemapRenderer::Unsubscribe() {
-    // Only through a live handle: the map may be gone before its renderer.
-    if (_subscribed && _tilemap.Get() == _subscribed) _subscribed->onTileChanged.Remove(this, &TilemapRenderer::OnTileChanged);
-    _subscribed = nullptr;
 }
 
 void TilemapRenderer::ForgetTextures() {
@@ -131,7 +121,7 @@ void TilemapRenderer::OnTileChanged(Vector3Int cell) {
 void TilemapRenderer::CollectVisible(const Rect& view, std::vector<ChunkView>& out) {
     // The map may have been added after its renderer.
     if (!_tilemap) {
-        Unsubscribe();
+        _tileConnection.Reset();
         Attach();
         _chunks.clear();
     }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Texture.h"
@@ -70,11 +71,10 @@ private:
     void MarkAllDirty();
     void MarkDirty(int cellX, int cellY);
     void Build(int cx, int cy, Chunk& chunk);
-    void Unsubscribe();
     void ForgetTextures();
 
     Ref<Tilemap> _tilemap;
-    Tilemap* _subscribed = nullptr;
+    Connection _tileConnection;  // to the map's tile changes, while enabled
     std::unordered_map<std::int64_t, Chunk> _chunks;
     // Largest reach of a tile sprite beyond its own cell, in cells: changes to a cell dirty the
     // chunks that far up and right, and composing a chunk looks that far down and left.

@@ -11,7 +11,7 @@
 namespace {
 // Clock sums of many float frame times fall a hair short of a whole second; a tween that is this
 // close to its end is at its end, instead of waiting one more frame for the last millionth.
-constexpr double kEndTolerance = 1e-6;
+constexpr double EndTolerance = 1e-6;
 }  // namespace
 
 TweenCore::TweenCore(float duration, Object* target)
@@ -62,7 +62,7 @@ bool TweenCore::GoTo(double time) {
         // Nothing to play: the end at once, even for a tween that would loop forever.
         round = Forever() ? 0 : rounds - 1;
         finished = true;
-    } else if (!Forever() && played >= _duration * rounds - kEndTolerance) {
+    } else if (!Forever() && played >= _duration * rounds - EndTolerance) {
         round = rounds - 1;
         finished = true;
     } else {

@@ -6,8 +6,6 @@
 #include "game/combat/ImprovedAnimator.h"
 #include "game/entities/Person.h"
 
-AnimationEventSubscription::~AnimationEventSubscription() { Unsubscribe(); }
-
 void AnimationEventSubscription::Subscribe(const VexCore::Person& person,
                                            std::function<void(const std::string&)> callback) {
     Unsubscribe();
@@ -15,13 +13,12 @@ void AnimationEventSubscription::Subscribe(const VexCore::Person& person,
     AnimationEventHandler* handler = animator ? animator->EventHandler() : nullptr;
     if (!handler) return;
     _handler = handler;
-    _id = handler->OnEvent.Add(std::move(callback));
+    _connection = handler->OnEvent.Connect(std::move(callback));
 }
 
 void AnimationEventSubscription::Unsubscribe() {
-    if (AnimationEventHandler* handler = _handler.Get()) handler->OnEvent.Remove(_id);
+    _connection.Reset();
     _handler = nullptr;
-    _id = 0;
 }
 
-bool AnimationEventSubscription::Subscribed() const { return _id != 0 && _handler; }
+bool AnimationEventSubscription::Subscribed() const { return _connection.Connected() && _handler; }

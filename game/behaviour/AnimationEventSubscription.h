@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Callback.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 
 class AnimationEventHandler;
@@ -17,7 +17,6 @@ class Person;
 class AnimationEventSubscription {
 public:
     AnimationEventSubscription() = default;
-    ~AnimationEventSubscription();
     AnimationEventSubscription(const AnimationEventSubscription&) = delete;
     AnimationEventSubscription& operator=(const AnimationEventSubscription&) = delete;
 
@@ -27,6 +26,6 @@ public:
     bool Subscribed() const;
 
 private:
-    Ref<AnimationEventHandler> _handler;
-    CallbackId _id = 0;
+    Ref<AnimationEventHandler> _handler;  // whose relay the subscription is on
+    Connection _connection;
 };

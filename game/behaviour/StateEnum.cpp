@@ -3,7 +3,7 @@
 #include "engine/core/EnumNames.h"
 
 namespace {
-constexpr EnumNames<StateEnum, 7> kNames({{
+constexpr EnumNames<StateEnum, 7> Names({{
     {StateEnum::Control, "Control"},
     {StateEnum::Attack, "Attack"},
     {StateEnum::Walk, "Walk"},
@@ -16,6 +16,6 @@ constexpr EnumNames<StateEnum, 7> kNames({{
 
 // The table's names are literals, so a found view ends in a terminator.
 const char* StateEnumName(StateEnum key) {
-    const std::string_view name = kNames.NameOf(key);
+    const std::string_view name = Names.NameOf(key);
     return name.empty() ? "" : name.data();
 }

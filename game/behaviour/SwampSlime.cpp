@@ -9,15 +9,15 @@
 
 void SwampSlime::OnEnable() {
     VexCore::Person& actor = Actor();
-    actor.OnWeaponChange.Remove(this, &SwampSlime::OnWeaponChange);
-    actor.OnWeaponChange.Add(this, &SwampSlime::OnWeaponChange);
+    _weaponChangeConnection.Reset();
+    _weaponChangeConnection = actor.OnWeaponChange.Connect(this, &SwampSlime::OnWeaponChange);
     Follow(actor.GetWeapon());
 }
 
 void SwampSlime::OnDisable() {
     Slime::OnDisable();
     Follow(nullptr);
-    if (VexCore::Person* actor = GetPerson()) actor->OnWeaponChange.Remove(this, &SwampSlime::OnWeaponChange);
+    _weaponChangeConnection.Reset();
 }
 
 void SwampSlime::CreateDot() { CreateBulletHere(ItemConst::SlimeBubblesData); }
@@ -31,7 +31,6 @@ void SwampSlime::CreateBulletHere(const ItemData* data) {
 void SwampSlime::OnWeaponChange(Weapon* weapon) { Follow(weapon); }
 
 void SwampSlime::Follow(Weapon* weapon) {
-    if (Weapon* old = _weapon.Get()) old->OnUse.Remove(this, &SwampSlime::CreateDot);
-    _weapon = weapon;
-    if (weapon) weapon->OnUse.Add(this, &SwampSlime::CreateDot);
+    _useConnection.Reset();
+    if (weapon) _useConnection = weapon->OnUse.Connect(this, &SwampSlime::CreateDot);
 }

@@ -3,7 +3,7 @@
 // actor holds now and every later one, since the actor's weapon is made when its items are first
 // equipped, after this behaviour was enabled.
 
-#include "engine/core/Ref.h"
+#include "engine/core/Connection.h"
 #include "game/behaviour/Slime.h"
 
 class ItemData;
@@ -26,5 +26,6 @@ private:
     // Moves the subscription to `weapon`'s uses (none for nullptr).
     void Follow(Weapon* weapon);
 
-    Ref<Weapon> _weapon;
+    Connection _weaponChangeConnection;  // to the actor's weapon changes, while enabled
+    Connection _useConnection;           // to the uses of the weapon it follows
 };

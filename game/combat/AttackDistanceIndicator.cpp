@@ -26,18 +26,13 @@ void AttackDistanceIndicator::Update() {
 void AttackDistanceIndicator::Subscribe() {
     VexCore::Person* p = person.Get();
     if (!p) return;
-    // Removed first: Attach and enabling may both subscribe.
+    // Ended first: Attach and enabling may both subscribe.
     Unsubscribe();
-    p->OnChangeEquip.Add(this, &AttackDistanceIndicator::OnChangeEquip);
-    p->OnDie().Add(this, &AttackDistanceIndicator::OnPersonDie);
+    _personConnections = {p->OnChangeEquip.Connect(this, &AttackDistanceIndicator::OnChangeEquip),
+                          p->OnDie().Connect(this, &AttackDistanceIndicator::OnPersonDie)};
 }
 
-void AttackDistanceIndicator::Unsubscribe() {
-    VexCore::Person* p = person.Get();
-    if (!p) return;
-    p->OnChangeEquip.Remove(this, &AttackDistanceIndicator::OnChangeEquip);
-    p->OnDie().Remove(this, &AttackDistanceIndicator::OnPersonDie);
-}
+void AttackDistanceIndicator::Unsubscribe() { _personConnections = {}; }
 
 void AttackDistanceIndicator::Resize() {
     const VexCore::Person* p = person.Get();

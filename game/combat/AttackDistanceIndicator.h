@@ -2,7 +2,10 @@
 // The attack-range circle drawn around the hero and its helpers: a circle of radius AtkDst that
 // follows the actor's centre, resized on every equip change, gone when the actor dies.
 
+#include <array>
+
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 
 namespace VexCore {
@@ -28,4 +31,5 @@ private:
     void OnPersonDie();
 
     Ref<VexCore::Person> person;
+    std::array<Connection, 2> _personConnections;  // equips and death of the person
 };

@@ -5,9 +5,9 @@
 namespace {
 
 // The share of the lead-up spent raising the blade; the rest is the fall onto the blow.
-constexpr float kRaiseShare = 0.65f;
+constexpr float RaiseShare = 0.65f;
 // The part of the clip after the shot in which a gun settles back.
-constexpr float kSettleShare = 0.6f;
+constexpr float SettleShare = 0.6f;
 
 float EaseOut(float t) { return 1 - (1 - t) * (1 - t); }
 float EaseIn(float t) { return t * t; }
@@ -15,18 +15,18 @@ float EaseInOut(float t) { return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - 
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
 AttackPose Swing(float t, float hitAt) {
-    const float raised = hitAt * kRaiseShare;
-    if (t < raised) return {AttackPose::kRaise * EaseOut(t / raised), 0};
-    if (t < hitAt) return {Lerp(AttackPose::kRaise, -AttackPose::kFollowThrough, EaseIn((t - raised) / (hitAt - raised))), 0};
-    if (hitAt >= 1) return {-AttackPose::kFollowThrough, 0};
-    return {Lerp(-AttackPose::kFollowThrough, 0, EaseInOut((t - hitAt) / (1 - hitAt))), 0};
+    const float raised = hitAt * RaiseShare;
+    if (t < raised) return {AttackPose::Raise * EaseOut(t / raised), 0};
+    if (t < hitAt) return {Lerp(AttackPose::Raise, -AttackPose::FollowThrough, EaseIn((t - raised) / (hitAt - raised))), 0};
+    if (hitAt >= 1) return {-AttackPose::FollowThrough, 0};
+    return {Lerp(-AttackPose::FollowThrough, 0, EaseInOut((t - hitAt) / (1 - hitAt))), 0};
 }
 
 AttackPose Recoil(float t, float hitAt) {
     if (t < hitAt) return {};
-    const float settle = std::max(1e-3f, (1 - hitAt) * kSettleShare);
+    const float settle = std::max(1e-3f, (1 - hitAt) * SettleShare);
     const float left = 1 - EaseOut(std::min(1.f, (t - hitAt) / settle));
-    return {AttackPose::kClimb * left, -AttackPose::kKick * left};
+    return {AttackPose::Climb * left, -AttackPose::Kick * left};
 }
 
 }  // namespace

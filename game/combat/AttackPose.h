@@ -18,9 +18,9 @@ public:
     static AttackPose At(Motion motion, float progress, float hitAt);
 
     // How far the blade is raised before it comes down, and how far past the aim it strikes.
-    static constexpr float kRaise = 75;
-    static constexpr float kFollowThrough = 45;
+    static constexpr float Raise = 75;
+    static constexpr float FollowThrough = 45;
     // How far a shot kicks the gun back, and how far its muzzle climbs.
-    static constexpr float kKick = 0.14f;
-    static constexpr float kClimb = 10;
+    static constexpr float Kick = 0.14f;
+    static constexpr float Climb = 10;
 };

@@ -51,9 +51,9 @@ void Bullet::Run() {
     body->SetRotation(VexUtils::GetAngle2D(dir));
 }
 
-void Bullet::OnEnable() { statusList.OnDie.Add(this, &Bullet::Release); }
+void Bullet::OnEnable() { _dieConnection = statusList.OnDie.Connect(this, &Bullet::Release); }
 
-void Bullet::OnDisable() { statusList.OnDie.Remove(this, &Bullet::Release); }
+void Bullet::OnDisable() { _dieConnection.Reset(); }
 
 void Bullet::Init(Entity* creator, const ItemData* data) {
     _data = data;

@@ -4,6 +4,7 @@
 // its speed, hits the first enemy it touches, loses one health per enemy hit, dies on walls and
 // goes back to the pool when it dies or its lifetime runs out.
 
+#include "engine/core/Connection.h"
 #include "engine/core/Math.h"
 #include "game/entities/Entity.h"
 #include "game/frame/Timer.h"
@@ -50,4 +51,7 @@ public:
 
 protected:
     const ItemData* _data = nullptr;
+
+private:
+    Connection _dieConnection;  // to the own status list's death, while enabled
 };

@@ -8,13 +8,10 @@ void ExplosionFX::Awake() { _animationEventHandler = GetComponentInChildren<Anim
 
 void ExplosionFX::OnEnable() {
     if (AnimationEventHandler* handler = _animationEventHandler.Get())
-        handler->OnEvent.Add(this, &ExplosionFX::OnAnimationEvent);
+        _eventConnection = handler->OnEvent.Connect(this, &ExplosionFX::OnAnimationEvent);
 }
 
-void ExplosionFX::OnDisable() {
-    if (AnimationEventHandler* handler = _animationEventHandler.Get())
-        handler->OnEvent.Remove(this, &ExplosionFX::OnAnimationEvent);
-}
+void ExplosionFX::OnDisable() { _eventConnection.Reset(); }
 
 void ExplosionFX::OnAnimationEvent(const std::string& eventName) {
     if (eventName.find("Explode") != std::string::npos && gameObject().ActiveSelf()) Pool::Instance()->Free(gameObject());

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 
 class AnimationEventHandler;
@@ -18,4 +19,5 @@ public:
 
 private:
     Ref<AnimationEventHandler> _animationEventHandler;
+    Connection _eventConnection;
 };

@@ -35,7 +35,7 @@ float HitMoment(const ImprovedAnimator* animator) {
 }
 
 // The share of the death in which the picture tips over; it fades over the whole of it.
-constexpr float kTipShare = 0.6f;
+constexpr float TipShare = 0.6f;
 
 }  // namespace
 
@@ -105,7 +105,7 @@ void Weapon::Drop(float groundY, float seconds) {
     // animation; without a tween manager (a bare test world) the picture stops where it is.
     Transform* picture = _view.Get();
     if (!picture || !TweenManager::Current()) return;
-    const float tip = seconds * kTipShare;
+    const float tip = seconds * TipShare;
     Tweens::MoveY(*picture, groundY, tip).SetEase(Ease::InQuad);
     Tweens::Rotate(*picture, picture->LocalAngle() - 90, tip).SetEase(Ease::InQuad);
     if (SpriteRenderer* renderer = _spriteRenderer.Get()) Tweens::Fade(*renderer, 0, seconds);
@@ -202,16 +202,11 @@ void Weapon::ReadFields(const nlohmann::json& fields, TemplateReader& /*reader*/
 }
 
 void Weapon::Subscribe() {
-    // Removed first, so that enabling after Start never subscribes twice.
+    // Ended first, so that enabling after Start never subscribes twice.
     Unsubscribe();
     if (ImprovedAnimator* animator = _animator.Get())
-        if (AnimationEventHandler* relay = animator->EventHandler()) {
-            relay->OnEvent.Add(this, &Weapon::OnAnimationEvent);
-            _subscribedRelay = relay;
-        }
+        if (AnimationEventHandler* relay = animator->EventHandler())
+            _relayConnection = relay->OnEvent.Connect(this, &Weapon::OnAnimationEvent);
 }
 
-void Weapon::Unsubscribe() {
-    if (AnimationEventHandler* relay = _subscribedRelay.Get()) relay->OnEvent.Remove(this, &Weapon::OnAnimationEvent);
-    _subscribedRelay.Reset();
-}
+void Weapon::Unsubscribe() { _relayConnection.Reset(); }

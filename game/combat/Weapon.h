@@ -15,6 +15,7 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/combat/AttackPose.h"
@@ -106,7 +107,7 @@ private:
     void Subscribe();
     void Unsubscribe();
 
-    Ref<AnimationEventHandler> _subscribedRelay;
+    Connection _relayConnection;
     Ref<Transform> _view;
     // The picture's place and turn under the weapon at rest, as the template put it.
     Vector3 _viewRestPosition{};

@@ -12,14 +12,14 @@ FollowObject* FollowObject::FollowTo(VexCore::Person& person) {
     // One actor at a time: a bar handed to another actor stops listening to the first.
     Detach();
     _person = &person;
-    person.OnSizeChanged.Add(this, &FollowObject::UpdateOffset);
+    _sizeConnection = person.OnSizeChanged.Connect(this, &FollowObject::UpdateOffset);
     UpdateOffset();
     UpdatePosition();
     return this;
 }
 
 void FollowObject::Detach() {
-    if (VexCore::Person* person = _person.Get()) person->OnSizeChanged.Remove(this, &FollowObject::UpdateOffset);
+    _sizeConnection.Reset();
     _person.Reset();
 }
 

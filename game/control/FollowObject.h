@@ -6,6 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -40,4 +41,5 @@ public:
 
 private:
     Ref<VexCore::Person> _person;
+    Connection _sizeConnection;
 };

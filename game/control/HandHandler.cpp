@@ -32,15 +32,15 @@ void HandHandler::Awake() { _person = GetComponent<VexCore::Person>(); }
 void HandHandler::OnEnable() {
     VexCore::Person* person = _person.Get();
     if (!person) return;
-    person->OnWeaponChange.Remove(this, &HandHandler::OnWeaponChange);
-    person->OnWeaponChange.Add(this, &HandHandler::OnWeaponChange);
+    _weaponChangeConnection.Reset();
+    _weaponChangeConnection = person->OnWeaponChange.Connect(this, &HandHandler::OnWeaponChange);
     OnWeaponChange(person->GetWeapon());
 }
 
 void HandHandler::OnDisable() {
+    _weaponChangeConnection.Reset();
     VexCore::Person* person = _person.Get();
     if (!person) return;
-    person->OnWeaponChange.Remove(this, &HandHandler::OnWeaponChange);
     OnWeaponChange(person->GetWeapon());
 }
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 
 class GameObject;
@@ -38,6 +39,7 @@ private:
     void OnWeaponChange(Weapon* weapon);
 
     Ref<VexCore::Person> _person;
+    Connection _weaponChangeConnection;  // to the person's weapon changes, while enabled
     Ref<Transform> followTransform;
     Ref<SpriteRenderer> realHandRenderer;
     Ref<GameObject> fakeHand;

@@ -12,7 +12,7 @@
 
 namespace {
 // Below this squared length a finger position counts as "no finger went down".
-constexpr float kNoStart = 1e-10f;
+constexpr float NoStart = 1e-10f;
 }  // namespace
 
 Vector2 Joystic::GetDirection() { return _published.Normalized(); }
@@ -43,7 +43,7 @@ void Joystic::Update() {
             startMousePosition = touch.position;
             break;
         case TouchPhase::Moved:
-            if (startMousePosition.SqrMagnitude() >= kNoStart) {
+            if (startMousePosition.SqrMagnitude() >= NoStart) {
                 currentMousePosition = touch.position;
                 _inUse = true;
             }

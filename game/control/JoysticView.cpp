@@ -9,7 +9,7 @@
 namespace {
 
 // Above the game's own windows, so the player always sees where the finger is.
-constexpr int kCanvasOrder = 100;
+constexpr int CanvasOrder = 100;
 
 GameObject* MakePicture(const char* name, const char* sprite, Transform& parent, float diameter, Color fallback) {
     GameObject* object = GameObject::Create(name, &parent);
@@ -41,7 +41,7 @@ void JoysticView::Build(GameObject& host, float radius) {
     Canvas* canvas = host.GetComponentInParent<Canvas>();
     if (!canvas) {
         canvas = host.AddComponent<Canvas>();
-        canvas->SetSortingOrder(kCanvasOrder);
+        canvas->SetSortingOrder(CanvasOrder);
     }
     // Canvas units that come out at the radius in pixels.
     const float scale = canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1.f;

@@ -12,25 +12,25 @@
 
 namespace {
 
-constexpr float kFindTargetSeconds = 0.3f;
+constexpr float FindTargetSeconds = 0.3f;
 // Below this squared length the joystick is not held, and the keys and pad are read instead.
-constexpr float kNoDirection = 1e-10f;
+constexpr float NoDirection = 1e-10f;
 // Shorter wishes are no wish at all.
-constexpr float kShortest = 1e-5f;
+constexpr float Shortest = 1e-5f;
 // Moving less sideways than this keeps the hero facing the side it faced.
-constexpr float kFacingThreshold = 0.1f;
+constexpr float FacingThreshold = 0.1f;
 
-constexpr const char* kNumberKeys[] = {"1", "2", "3", "4", "5"};
+constexpr const char* NumberKeys[] = {"1", "2", "3", "4", "5"};
 
 Vector2 Normalize(Vector2 v) {
     const float length = v.Magnitude();
-    return length < kShortest ? Vector2{} : v / length;
+    return length < Shortest ? Vector2{} : v / length;
 }
 
 }  // namespace
 
 PlayerController::PlayerController()
-    : findTargetTimer(kFindTargetSeconds, [this] { RefreshTargets(); }, false, true),
+    : findTargetTimer(FindTargetSeconds, [this] { RefreshTargets(); }, false, true),
       timer(1, [this] { CountSecondAlive(); }, false, true) {}
 
 PlayerController* PlayerController::Instance() { return _instance.Get(); }
@@ -43,26 +43,20 @@ void PlayerController::Awake() {
     if (!hero) return;
     // What the hero carries is the player's: it survives death in the hero model.
     hero->canDropLoot = false;
-    hero->OnDie().Add(this, &PlayerController::OnHeroDie);
+    _heroDieConnection = hero->OnDie().Connect(this, &PlayerController::OnHeroDie);
 }
 
 void PlayerController::OnEnable() {
     VexCore::Person* hero = _person.Get();
     if (!hero) return;
-    hero->OnPersonStarted.Add(this, &PlayerController::OnPersonStarted);
-    hero->statusList.OnDotStep.Add(this, &PlayerController::OnDotStep);
-    hero->statusList.OnStatusRemoved.Add(this, &PlayerController::OnStatusRemoved);
+    _heroConnections = {hero->OnPersonStarted.Connect(this, &PlayerController::OnPersonStarted),
+                        hero->statusList.OnDotStep.Connect(this, &PlayerController::OnDotStep),
+                        hero->statusList.OnStatusRemoved.Connect(this, &PlayerController::OnStatusRemoved)};
     // The inventory's added, changed and removed items and the hero's equip records are
     // reported to analytics here once the analytics service exists.
 }
 
-void PlayerController::OnDisable() {
-    VexCore::Person* hero = _person.Get();
-    if (!hero) return;
-    hero->OnPersonStarted.Remove(this, &PlayerController::OnPersonStarted);
-    hero->statusList.OnDotStep.Remove(this, &PlayerController::OnDotStep);
-    hero->statusList.OnStatusRemoved.Remove(this, &PlayerController::OnStatusRemoved);
-}
+void PlayerController::OnDisable() { _heroConnections = {}; }
 
 void PlayerController::Update() {
     VexCore::Person* hero = _person.Get();
@@ -75,16 +69,16 @@ void PlayerController::Update() {
 
 void PlayerController::ReadNumberKeys() {
     for (int i = 0; i < 5; ++i)
-        if (Input::GetKeyDown(kNumberKeys[i])) OnNumPressed(i);
+        if (Input::GetKeyDown(NumberKeys[i])) OnNumPressed(i);
 }
 
 void PlayerController::Move(VexCore::Person& hero) {
     Vector2 d = Joystic::GetDirection();
-    if (d.SqrMagnitude() < kNoDirection) d = {Input::GetAxisRaw("Horizontal"), Input::GetAxisRaw("Vertical")};
+    if (d.SqrMagnitude() < NoDirection) d = {Input::GetAxisRaw("Horizontal"), Input::GetAxisRaw("Vertical")};
     d = Normalize(d);
     hero.SetMoveDir(d);
     // Walking straight up or down, or standing, keeps it looking left or right.
-    hero.SetViewDir({std::fabs(d.x) < kFacingThreshold ? hero.ViewDir().x : d.x, d.y});
+    hero.SetViewDir({std::fabs(d.x) < FacingThreshold ? hero.ViewDir().x : d.x, d.y});
 }
 
 void PlayerController::AutoAttack(VexCore::Person& hero) {

@@ -5,8 +5,11 @@
 //
 // Sits on the hero's actor template beside its Person.
 
+#include <array>
+
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 #include "game/entities/StatusList.h"
 #include "game/frame/Timer.h"
@@ -47,5 +50,7 @@ private:
     Timer findTargetTimer;
     // Counts the hero's time alive, one second at a time.
     Timer timer;
+    Connection _heroDieConnection;               // to the hero's death, for the controller's life
+    std::array<Connection, 3> _heroConnections;  // to the hero's start and status records, while enabled
     static inline Ref<PlayerController> _instance;
 };

@@ -12,14 +12,10 @@ TargetPlayerTool::TargetPlayerTool() { FindCamera(); }
 MainCamera* TargetPlayerTool::Camera() const { return camera.Get(); }
 
 void TargetPlayerTool::OnEnable() {
-    EventManager::AddListener<Events::PersonBorn>(this);
-    EventManager::AddListener<Events::PersonDie>(this);
+    _eventConnections = {EventManager::Connect<Events::PersonBorn>(this), EventManager::Connect<Events::PersonDie>(this)};
 }
 
-void TargetPlayerTool::OnDisable() {
-    EventManager::RemoveListener<Events::PersonBorn>(this);
-    EventManager::RemoveListener<Events::PersonDie>(this);
-}
+void TargetPlayerTool::OnDisable() { _eventConnections = {}; }
 
 void TargetPlayerTool::OnEvent(Events::PersonBorn e) {
     VexCore::Person* hero = e.Person.Get();

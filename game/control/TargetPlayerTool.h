@@ -3,6 +3,9 @@
 // factory puts its attack-range circle around it; when the hero dies the camera holder is
 // switched off (the rig keeps looking at the fallen hero until its body is gone).
 
+#include <array>
+
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 #include "game/frame/EventListener.h"
 #include "game/frame/Events.h"
@@ -28,4 +31,5 @@ private:
     MainCamera* FindCamera();
 
     Ref<MainCamera> camera;
+    std::array<Connection, 2> _eventConnections;  // births and deaths, while enabled
 };

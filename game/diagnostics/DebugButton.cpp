@@ -8,7 +8,7 @@
 std::vector<DebugButton::ResetStep> DebugButton::ResetHeroAction() {
     std::vector<ResetStep> steps;
     steps.push_back({LoadSave::FILE_NAME, "deleted", LoadSave::RemoveSaves()});
-    steps.push_back({LoadSave::SKINS_FILE_NAME, "deleted", ClearSkins()});
+    steps.push_back({LoadSave::SkinsFileName, "deleted", ClearSkins()});
     PreferencesStore& store = Prefs::Store();
     ResetStep& preferences =
         steps.emplace_back(ResetStep{store.File().empty() ? "preferences" : store.File().filename().string(), "emptied", {}});
@@ -27,7 +27,7 @@ std::vector<DebugButton::ResetStep> DebugButton::ResetHeroAction() {
 SaveOutcome DebugButton::ClearSkins() {
     // With the skin service, every skin of its data first gets count 1 and equipped when its name
     // is "Default", count 0 and not equipped otherwise.
-    return LoadSave::RemoveSaves(LoadSave::SKINS_FILE_NAME);
+    return LoadSave::RemoveSaves(LoadSave::SkinsFileName);
 }
 
 void DebugButton::Start() { gameObject().SetActive(false); }

@@ -41,14 +41,10 @@ void DebugInfoLabel::Start() {
 }
 
 void DebugInfoLabel::OnEnable() {
-    _graphics = Graphics::Current();
-    if (_graphics) _graphics->onDrawOverlay.Add(this, &DebugInfoLabel::DrawRows);
+    if (Graphics* graphics = Graphics::Current()) _overlayConnection = graphics->onDrawOverlay.Connect(this, &DebugInfoLabel::DrawRows);
 }
 
-void DebugInfoLabel::OnDisable() {
-    if (_graphics && _graphics == Graphics::Current()) _graphics->onDrawOverlay.Remove(this, &DebugInfoLabel::DrawRows);
-    _graphics = nullptr;
-}
+void DebugInfoLabel::OnDisable() { _overlayConnection.Reset(); }
 
 void DebugInfoLabel::OnDestroy() {
     if (_ins.Get() == this) _ins.Reset();

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/diagnostics/ScreenText.h"
 
-class Graphics;
 class RenderBackend;
 
 class DebugInfoLabel final : public Component {
@@ -58,6 +58,6 @@ private:
     float width = 0;
     std::vector<DebugLabel> debugLabels;
     std::vector<ScreenText> _texts;  // one per row, in the order of debugLabels
-    Graphics* _graphics = nullptr;
+    Connection _overlayConnection;  // to the overlay pass of the Graphics current when enabled
     static inline Ref<DebugInfoLabel> _ins;
 };

@@ -23,14 +23,10 @@ void DebugView::SetOn(bool on) {
 }
 
 void DebugView::OnEnable() {
-    _graphics = Graphics::Current();
-    if (_graphics) _graphics->onDrawOverlay.Add(this, &DebugView::DrawOverlay);
+    if (Graphics* graphics = Graphics::Current()) _overlayConnection = graphics->onDrawOverlay.Connect(this, &DebugView::DrawOverlay);
 }
 
-void DebugView::OnDisable() {
-    if (_graphics && _graphics == Graphics::Current()) _graphics->onDrawOverlay.Remove(this, &DebugView::DrawOverlay);
-    _graphics = nullptr;
-}
+void DebugView::OnDisable() { _overlayConnection.Reset(); }
 
 void DebugView::Update() {
     if (Input::GetKeyDown(ToggleKey)) SetOn(!_on);

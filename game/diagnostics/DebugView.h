@@ -6,8 +6,8 @@
 // themselves while the view is on.
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 
-class Graphics;
 class RenderBackend;
 
 class DebugView final : public Component {
@@ -27,6 +27,6 @@ private:
     // The cells of every spawn area the camera sees, walkable green and blocked red, this frame.
     void OutlineSpawnAreasInView();
 
-    Graphics* _graphics = nullptr;  // the one whose overlay pass this view joined
+    Connection _overlayConnection;  // to the overlay pass of the Graphics current when enabled
     static bool _on;
 };

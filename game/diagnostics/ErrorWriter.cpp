@@ -7,9 +7,9 @@
 #include "engine/platform/Files.h"
 #include "game/persistence/LoadSave.h"
 
-void ErrorWriter::OnEnable() { Log::MessageReceived().Add(this, &ErrorWriter::LogCallback); }
+void ErrorWriter::OnEnable() { _logConnection = Log::MessageReceived().Connect(this, &ErrorWriter::LogCallback); }
 
-void ErrorWriter::OnDisable() { Log::MessageReceived().Remove(this, &ErrorWriter::LogCallback); }
+void ErrorWriter::OnDisable() { _logConnection.Reset(); }
 
 void ErrorWriter::LogCallback(const std::string& condition, const std::string& stackTrace, LogType type) {
     if (type == LogType::Error || type == LogType::Exception) LogError(condition, stackTrace);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Log.h"
 
 class ErrorWriter final : public Component {
@@ -31,4 +32,7 @@ public:
     // The last `count` lines of the log, oldest first; none when there is no log. Throws
     // Files::ReadError when the log cannot be read.
     static std::vector<std::string> LastLines(std::size_t count);
+
+private:
+    Connection _logConnection;
 };

@@ -22,14 +22,10 @@ void FPSDisplay::LateUpdate() {
 }
 
 void FPSDisplay::OnEnable() {
-    _graphics = Graphics::Current();
-    if (_graphics) _graphics->onDrawOverlay.Add(this, &FPSDisplay::DrawCorner);
+    if (Graphics* graphics = Graphics::Current()) _overlayConnection = graphics->onDrawOverlay.Connect(this, &FPSDisplay::DrawCorner);
 }
 
-void FPSDisplay::OnDisable() {
-    if (_graphics && _graphics == Graphics::Current()) _graphics->onDrawOverlay.Remove(this, &FPSDisplay::DrawCorner);
-    _graphics = nullptr;
-}
+void FPSDisplay::OnDisable() { _overlayConnection.Reset(); }
 
 void FPSDisplay::DrawCorner(RenderBackend& backend) {
     if (!DebugView::IsOn()) return;

@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "engine/core/Connection.h"
 #include "game/diagnostics/ScreenText.h"
 #include "game/frame/Singleton.h"
 
-class Graphics;
 class RenderBackend;
 
 class FPSDisplay final : public Singleton<FPSDisplay> {
@@ -32,5 +32,5 @@ private:
     float _deltaTime = 0;
     std::string _text;
     ScreenText _corner;
-    Graphics* _graphics = nullptr;
+    Connection _overlayConnection;  // to the overlay pass of the Graphics current when enabled
 };

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr float kMinKnockback = 0.05f;
-constexpr float kKnockbackSeconds = 0.25f;
+constexpr float MinKnockback = 0.05f;
+constexpr float KnockbackSeconds = 0.25f;
 
 }  // namespace
 
@@ -32,7 +32,7 @@ bool Entity::Hit(Entity& attacker) {
     statusList.Hit(attacker.statusList.Dmg(), true);
     const float knockback = attacker.statusList.Knockback();
     // Immobile actors (speed 0: trees, stones, turrets) are never pushed.
-    if (std::fabs(knockback) > kMinKnockback && statusList.Spd() > 0) ApplyKnockback(attacker, knockback);
+    if (std::fabs(knockback) > MinKnockback && statusList.Spd() > 0) ApplyKnockback(attacker, knockback);
     OnHit(attacker);
     return true;
 }
@@ -43,7 +43,7 @@ void Entity::ApplyKnockback(const Entity& attacker, float knockback) {
     knockTween.Kill();
     const Vector3 toAttacker = attacker.Bounds().center - Bounds().center;
     const Vector2 d = Vector2{toAttacker.x, toAttacker.y}.Normalized();
-    knockTween = Tweens::Move(*body, body->Position() - d * knockback, kKnockbackSeconds);
+    knockTween = Tweens::Move(*body, body->Position() - d * knockback, KnockbackSeconds);
 }
 
 bool Entity::CheckCanHitTo(const Entity* other) const {

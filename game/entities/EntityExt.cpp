@@ -34,9 +34,9 @@ bool Ext::IsHero(const VexCore::Person& person) { return person.Data() && IsHero
 bool Ext::IsHero(const PersonData& data) { return ContainsOneOrMore(data.type, {PersonType::hero}); }
 
 std::string Ext::GetMainType(const std::vector<PersonType>& types) {
-    static constexpr std::array kPriority{PersonType::miniboss, PersonType::epicboss, PersonType::tree,
+    static constexpr std::array Priority{PersonType::miniboss, PersonType::epicboss, PersonType::tree,
                                           PersonType::stone,    PersonType::animal,   PersonType::fishing};
-    for (PersonType type : kPriority)
+    for (PersonType type : Priority)
         if (std::find(types.begin(), types.end(), type) != types.end()) return PersonTypeName(type);
     return "monster";
 }

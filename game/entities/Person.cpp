@@ -34,9 +34,9 @@ namespace VexCore {
 namespace {
 
 // Each frame the body covers this share of the gap to the wished velocity.
-constexpr float kVelocityFollow = 0.2f;
-constexpr float kBlinkSeconds = 0.1f;
-constexpr float kDotPopUpSeconds = 0.5f;
+constexpr float VelocityFollow = 0.2f;
+constexpr float BlinkSeconds = 0.1f;
+constexpr float DotPopUpSeconds = 0.5f;
 
 int SpeedParameter() {
     static const int hash = Animator::StringToHash("Speed");
@@ -264,9 +264,9 @@ void Person::Awake() {
     _viewOffset = Ext::GetBounds(transform()).size.y;
 }
 
-void Person::OnEnable() { EventManager::AddListener<Inventory::OnEquipEvent>(this); }
+void Person::OnEnable() { _equipConnection = EventManager::Connect<Inventory::OnEquipEvent>(this); }
 
-void Person::OnDisable() { EventManager::RemoveListener<Inventory::OnEquipEvent>(this); }
+void Person::OnDisable() { _equipConnection.Reset(); }
 
 void Person::Start() {
     if (inventory) {
@@ -294,7 +294,7 @@ void Person::Update() {
     Rigidbody2D* body = _rigidbody2D.Get();
     if (body && body->BodyType() != RigidbodyType2D::Static) {
         const Vector2 v = body->Velocity();
-        body->SetVelocity(v + (target - v) * kVelocityFollow);
+        body->SetVelocity(v + (target - v) * VelocityFollow);
     }
     if (_canMove) SetAnimationSpeed(_moveDir.Normalized().Magnitude());
     if (canUpdateCulling)
@@ -324,18 +324,13 @@ void Person::ApplySize() {
 }
 
 void Person::SubscribeToStats() {
-    statusList.OnStatusAdded.Add(this, &Person::OnStatusAdded);
-    statusList.OnStatusRemoved.Add(this, &Person::OnStatusRemoved);
-    statusList.OnDotStep.Add(this, &Person::OnDotStep);
-    statusList.OnDie.Add(this, &Person::OnDeath);
+    _statsConnections = {statusList.OnStatusAdded.Connect(this, &Person::OnStatusAdded),
+                         statusList.OnStatusRemoved.Connect(this, &Person::OnStatusRemoved),
+                         statusList.OnDotStep.Connect(this, &Person::OnDotStep),
+                         statusList.OnDie.Connect(this, &Person::OnDeath)};
 }
 
-void Person::UnsubscribeFromStats() {
-    statusList.OnStatusAdded.Remove(this, &Person::OnStatusAdded);
-    statusList.OnStatusRemoved.Remove(this, &Person::OnStatusRemoved);
-    statusList.OnDotStep.Remove(this, &Person::OnDotStep);
-    statusList.OnDie.Remove(this, &Person::OnDeath);
-}
+void Person::UnsubscribeFromStats() { _statsConnections = {}; }
 
 void Person::OnStatusAdded(const StatusList::StatusPtr& /*status*/) {
     // A timed modifier shows its icon over the person; the icon panels come with the effects.
@@ -349,7 +344,7 @@ void Person::OnStatusRemoved(const StatusList::StatusPtr& /*status*/) {
 
 void Person::OnDotStep(const StatusList::StatusPtr& status) {
     if (!status->isDot || status->type != StatusType::curhp) return;
-    Blink(kBlinkSeconds);
+    Blink(BlinkSeconds);
     // The hit sound (hitSound, hit1 for none) is played by the sound service.
     EventManager::TriggerEvent(Events::OnDot{this, status});
     // A modifier that names its source is that source's; a plain hit is the last attacker's.
@@ -357,7 +352,7 @@ void Person::OnDotStep(const StatusList::StatusPtr& status) {
     if (!immortal)
         if (GoFabric* fabric = GoFabric::TryInstance())
             fabric->PopUp(Ext::Vector2D(transform().Position()), std::to_string(static_cast<int>(status->value)),
-                          TickColor(*status, source ? source : lastAttacker.Get()), kDotPopUpSeconds);
+                          TickColor(*status, source ? source : lastAttacker.Get()), DotPopUpSeconds);
     if (source) {
         // A record of its own: the one `killer` refers to may be another attacker's own record.
         killer = std::make_shared<Killer>();

@@ -8,11 +8,13 @@
 // Made by the factory: the template is cloned, then InitFromUnitModel, then SetData. Destroys
 // its own object after its death animation.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Callback.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/entities/Deck.h"
@@ -164,6 +166,8 @@ private:
     Vector2 _moveDir{};
     bool _canMove = true;
     float _viewOffset = 0;
+    std::array<Connection, 4> _statsConnections;  // to the own status list, from Start to death
+    Connection _equipConnection;                  // to the inventory's equip records, while enabled
 };
 
 }  // namespace VexCore

@@ -4,7 +4,7 @@
 
 namespace {
 
-const std::array kHandles{
+const std::array HandleTable{
     PersonConstHandle{"BassFishingData", &PersonConst::BassFishingData},
     PersonConstHandle{"BottleFishingData", &PersonConst::BottleFishingData},
     PersonConstHandle{"CatEyeFishing", &PersonConst::CatEyeFishing},
@@ -115,5 +115,5 @@ const std::array kHandles{
 }  // namespace
 
 std::span<const PersonConstHandle> PersonConst::Handles() {
-    return kHandles;
+    return HandleTable;
 }

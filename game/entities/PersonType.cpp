@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr EnumNames<PersonType, 13> kNames{{{
+constexpr EnumNames<PersonType, 13> Names{{{
     {PersonType::hero, "hero"},
     {PersonType::monster, "monster"},
     {PersonType::miniboss, "miniboss"},
@@ -22,6 +22,6 @@ constexpr EnumNames<PersonType, 13> kNames{{{
 
 }  // namespace
 
-std::string PersonTypeName(PersonType type) { return kNames.NameOrNumber(type); }
+std::string PersonTypeName(PersonType type) { return Names.NameOrNumber(type); }
 
-std::optional<PersonType> PersonTypeFromName(std::string_view name) { return kNames.ValueOf(name); }
+std::optional<PersonType> PersonTypeFromName(std::string_view name) { return Names.ValueOf(name); }

@@ -13,8 +13,8 @@
 // that delivery runs to its end first. An exception thrown by a subscriber ends the delivery
 // there and propagates to the publisher.
 //
-// The bus holds plain pointers and owns no subscriber; a subscriber leaves by RemoveListener (or
-// when it is destroyed, see EventListener).
+// The bus holds plain pointers and owns no subscriber; a subscriber leaves by RemoveListener, by
+// ending the Connection that Connect returned, or when it is destroyed (see EventListener).
 
 #include <cstddef>
 #include <memory>
@@ -22,6 +22,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/Connection.h"
 #include "game/frame/EventListener.h"
 
 class EventManager {
@@ -37,6 +38,13 @@ public:
     template <class T>
     static void RemoveListener(EventListener<T>* listener) {
         Unsubscribe(typeid(T), listener);
+    }
+
+    // Subscribes as AddListener does; the subscription ends with the returned connection.
+    template <class T>
+    [[nodiscard]] static Connection Connect(EventListener<T>* listener) {
+        AddListener(listener);
+        return Connection([listener] { RemoveListener(listener); });
     }
 
     // Delivers a copy of `newEvent` to each current subscriber of T. Raising a type nobody listens

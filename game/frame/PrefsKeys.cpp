@@ -27,7 +27,7 @@ constexpr PrefKeyInfo FlagKey(PrefKey key, const char* text, bool value, const c
 
 using K = PrefKey;
 
-constexpr std::array kTable{
+constexpr std::array Table{
     TextKey(K::save_data_key, "save_data_key", "", "recipe guide",
             "asset name of the item whose recipe is attached to the HUD; empty when none"),
     IntKey(K::craft_tutorial, "craft_tutorial", 0, "crafting", "set to 1 after the first craft; never read"),
@@ -68,9 +68,9 @@ constexpr std::array kTable{
 
 // Info() finds a row by its key's value, so row i must hold key i.
 constexpr bool RowsInKeyOrder() {
-    for (std::size_t i = 0; i < kTable.size(); ++i)
-        if (static_cast<std::size_t>(kTable[i].key) != i) return false;
-    return kTable.back().key == PrefKey::vibration_key;
+    for (std::size_t i = 0; i < Table.size(); ++i)
+        if (static_cast<std::size_t>(Table[i].key) != i) return false;
+    return Table.back().key == PrefKey::vibration_key;
 }
 static_assert(RowsInKeyOrder(), "the preferences table must list every key once, in the order of PrefKey");
 
@@ -142,14 +142,14 @@ PrefsKeys::FlagPref PrefsKeys::Flag(PrefKey key) {
 
 const PrefKeyInfo& PrefsKeys::Info(PrefKey key) {
     const auto index = static_cast<std::size_t>(key);
-    if (index >= kTable.size()) throw std::out_of_range("key not found");
-    return kTable[index];
+    if (index >= Table.size()) throw std::out_of_range("key not found");
+    return Table[index];
 }
 
 const PrefKeyInfo* PrefsKeys::Find(std::string_view text) {
-    for (const PrefKeyInfo& info : kTable)
+    for (const PrefKeyInfo& info : Table)
         if (text == info.text) return &info;
     return nullptr;
 }
 
-std::span<const PrefKeyInfo> PrefsKeys::All() { return kTable; }
+std::span<const PrefKeyInfo> PrefsKeys::All() { return Table; }

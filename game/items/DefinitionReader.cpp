@@ -142,9 +142,9 @@ std::optional<StatusType> StatusTypeFromText(std::string_view name) {
     return std::nullopt;
 }
 
-constexpr EnumNames<Operation, 3> kOperationNames{{{{Operation::sum, "sum"}, {Operation::mult, "mult"}, {Operation::none, "none"}}}};
+constexpr EnumNames<Operation, 3> OperationNames{{{{Operation::sum, "sum"}, {Operation::mult, "mult"}, {Operation::none, "none"}}}};
 
-constexpr EnumNames<StatusDataId, 5> kStatusDataIdNames{{{
+constexpr EnumNames<StatusDataId, 5> StatusDataIdNames{{{
     {StatusDataId::none, "none"},
     {StatusDataId::dot_hp, "dot_hp"},
     {StatusDataId::dot_slow, "dot_slow"},
@@ -170,7 +170,7 @@ std::shared_ptr<Status> ReadStatusAt(const json& value, const std::string& path)
     status->type = *type;
 
     const std::string operationName = object.String("operation", "sum");
-    const std::optional<Operation> operation = kOperationNames.ValueOf(operationName);
+    const std::optional<Operation> operation = OperationNames.ValueOf(operationName);
     if (!operation) Fail(object.PathOf("operation"), "unknown operation " + Quoted(operationName));
     status->operation = *operation;
 
@@ -181,7 +181,7 @@ std::shared_ptr<Status> ReadStatusAt(const json& value, const std::string& path)
     status->upStep = object.Int("upStep", 0);
 
     const std::string dataIdName = object.String("dataId", "none");
-    const std::optional<StatusDataId> dataId = kStatusDataIdNames.ValueOf(dataIdName);
+    const std::optional<StatusDataId> dataId = StatusDataIdNames.ValueOf(dataIdName);
     if (!dataId) Fail(object.PathOf("dataId"), "unknown effect id " + Quoted(dataIdName));
     status->SetDataId(*dataId);
     return status;
@@ -232,11 +232,11 @@ void ReadItemLinks(const DefinitionObject& root, const DefinitionReader::ItemLoo
     }
 }
 
-const std::initializer_list<std::string_view> kItemKeys = {
+const std::initializer_list<std::string_view> ItemKeys = {
     "uid", "type", "labelEn", "icon", "prefab", "canStack", "useSound", "statusList", "consumeItem", "recipes"};
 
 std::unique_ptr<ItemData> ReadItemWith(const json& value, const std::string& name, const SpriteSource& sprites) {
-    const DefinitionObject root(value, "", kItemKeys);
+    const DefinitionObject root(value, "", ItemKeys);
     auto item = std::make_unique<ItemData>();
     item->name = name;
     item->uid = root.RequireInt("uid");
@@ -378,7 +378,7 @@ std::unique_ptr<ItemData> DefinitionReader::ReadItem(const json& value, const st
 
 void DefinitionReader::LinkItem(ItemData& item, const json& value, const ItemLookup& lookup) {
     Guarded([&] {
-        ReadItemLinks(DefinitionObject(value, "", kItemKeys), &lookup, &item);
+        ReadItemLinks(DefinitionObject(value, "", ItemKeys), &lookup, &item);
     });
 }
 

@@ -3,7 +3,7 @@
 namespace {
 
 // A plain array: deducing a std::array of this many elements goes past clang's nesting limit.
-const ItemConstHandle kItemHandles[] = {
+const ItemConstHandle ItemHandles[] = {
     ItemConstHandle{"SlimeBootsData", &ItemConst::SlimeBootsData},
     ItemConstHandle{"SlimeChestData", &ItemConst::SlimeChestData},
     ItemConstHandle{"SlimeHelmetData", &ItemConst::SlimeHelmetData},
@@ -362,4 +362,4 @@ const ItemConstHandle kItemHandles[] = {
 
 }  // namespace
 
-std::span<const ItemConstHandle> ItemConst::Handles() { return kItemHandles; }
+std::span<const ItemConstHandle> ItemConst::Handles() { return ItemHandles; }

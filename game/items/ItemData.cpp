@@ -40,10 +40,10 @@ std::string ItemData::GetLabel() const {
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     // One left-to-right pass, so "dadatata" keeps the "data" that the removal closes up.
     std::string stripped;
-    constexpr std::string_view kData = "data";
+    constexpr std::string_view Data = "data";
     for (std::size_t i = 0; i < lower.size();) {
-        if (lower.compare(i, kData.size(), kData) == 0) {
-            i += kData.size();
+        if (lower.compare(i, Data.size(), Data) == 0) {
+            i += Data.size();
         } else {
             stripped += lower[i++];
         }

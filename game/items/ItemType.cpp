@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr EnumNames<ItemType, 15> kItemTypeNames{{{
+constexpr EnumNames<ItemType, 15> ItemTypeNames{{{
     {ItemType::material, "material"},
     {ItemType::helmet, "helmet"},
     {ItemType::chest, "chest"},
@@ -24,6 +24,6 @@ constexpr EnumNames<ItemType, 15> kItemTypeNames{{{
 
 }  // namespace
 
-std::string ItemTypeName(ItemType type) { return kItemTypeNames.NameOrNumber(type); }
+std::string ItemTypeName(ItemType type) { return ItemTypeNames.NameOrNumber(type); }
 
-std::optional<ItemType> ItemTypeFromName(std::string_view name) { return kItemTypeNames.ValueOf(name); }
+std::optional<ItemType> ItemTypeFromName(std::string_view name) { return ItemTypeNames.ValueOf(name); }

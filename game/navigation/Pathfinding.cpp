@@ -51,20 +51,6 @@ unsigned SearchOrderBits(Lanes firstTest, Lanes secondTest, Lanes firstOther, La
     return static_cast<unsigned>(bits[0] | bits[1] | bits[2] | bits[3]);
 }
 
-// A bucket's keys as the search sees them; `head` is where the unspent keys begin.
-struct BucketView {
-    std::uint64_t* keys;
-    std::size_t head;
-    std::size_t size;
-    std::size_t capacity;
-};
-
-std::uint64_t Key(int place, int cell) {
-    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(place)) << 32 | static_cast<std::uint32_t>(cell);
-}
-int CellOf(std::uint64_t key) { return static_cast<int>(static_cast<std::uint32_t>(key)); }
-std::uint32_t PlaceOf(std::uint64_t key) { return static_cast<std::uint32_t>(key >> 32); }
-
 }  // namespace
 
 Pathfinding::Pathfinding(int width, int height, float cellSize, Vector3 offset)
@@ -75,14 +61,12 @@ Pathfinding::Pathfinding(int width, int height, float cellSize, Vector3 offset)
       _cameFrom(_marks.size()),
       _places(_marks.size()),
       _freePlaces(_grid.Cells().size() + 1),
-      _cellAtPlace(_grid.Cells().size() + 1),
-      _placeBits(_grid.Cells().size() / 64 + 1) {
+      _open(_grid.Cells().size() + 1) {
     const int columns = _grid.Width() + 2;
     for (int x = 0; x < columns; ++x)
         for (int y = 0; y < _stride; ++y)
             if (x == 0 || y == 0 || x == columns - 1 || y == _stride - 1)
                 _marks[static_cast<std::size_t>(x) * static_cast<std::size_t>(_stride) + static_cast<std::size_t>(y)] = FrameMark;
-    for (std::vector<std::uint64_t>& keys : _bucketKeys) keys.resize(64);
     _neighbourList.reserve(8);
 }
 
@@ -154,100 +138,23 @@ const std::vector<PathNode*>* Pathfinding::FindPath(int startX, int startY, int 
     int* const cameFrom = _cameFrom.data();
     int* const places = _places.data();
     int* const freePlaces = _freePlaces.data();
-    int* const cellAtPlace = _cellAtPlace.data();
-    std::uint64_t* const placeBits = _placeBits.data();
     int freeCount = 0;
     int nextPlace = 0;
     int openCount = 0;
 
-    BucketView buckets[BucketCount];
-    for (int i = 0; i < BucketCount; ++i) buckets[i] = {_bucketKeys[i].data(), 0, 0, _bucketKeys[i].size()};
-    // The total cost of the bucket being expanded.
-    int lowest = DistanceCost(startX, startY, endX, endY);
-
-    const auto grow = [&](int slot) {
-        std::vector<std::uint64_t>& store = _bucketKeys[slot];
-        store.resize(2 * store.size());
-        buckets[slot].keys = store.data();
-        buckets[slot].capacity = store.size();
-    };
-    const auto file = [&](int fCost, std::uint64_t key) {
-        const int slot = (fCost >> 1) & (BucketCount - 1);
-        BucketView& bucket = buckets[slot];
-        if (fCost != lowest || bucket.head == bucket.size || key > bucket.keys[bucket.size - 1]) {
-            // A later bucket is put in order when its turn comes; a new place sorts last anyway.
-            if (bucket.size == bucket.capacity) grow(slot);
-            bucket.keys[bucket.size++] = key;
-        } else if (bucket.head > 0 && key < bucket.keys[bucket.head]) {
-            // The place just freed by the expanded cell: back into the spent slot in front.
-            bucket.keys[--bucket.head] = key;
-        } else {
-            if (bucket.size == bucket.capacity) grow(slot);
-            std::uint64_t* const at = std::upper_bound(bucket.keys + bucket.head, bucket.keys + bucket.size, key);
-            std::copy_backward(at, bucket.keys + bucket.size, bucket.keys + bucket.size + 1);
-            *at = key;
-            ++bucket.size;
-        }
-    };
-    // A bucket's turn: keep the keys of cells still open (the others were left behind by cost
-    // improvements; their cells were expanded from a lower bucket) and put them in place order,
-    // by setting their places' bits in a row of words and reading the row back.
-    const auto putInOrder = [&](BucketView& bucket) {
-        std::size_t lowWord = _placeBits.size();
-        std::size_t highWord = 0;
-        for (std::size_t i = 0; i < bucket.size; ++i) {
-            const std::uint64_t key = bucket.keys[i];
-            const int cell = CellOf(key);
-            const std::uint32_t place = PlaceOf(key);
-            const bool open = marks[cell] == openMark;
-            placeBits[place >> 6] |= static_cast<std::uint64_t>(open) << (place & 63);
-            const int known = cellAtPlace[place];
-            cellAtPlace[place] = open ? cell : known;
-            lowWord = std::min<std::size_t>(lowWord, place >> 6);
-            highWord = std::max<std::size_t>(highWord, place >> 6);
-        }
-        std::size_t kept = 0;
-        for (std::size_t word = lowWord; word <= highWord; ++word) {
-            std::uint64_t left = placeBits[word];
-            placeBits[word] = 0;
-            while (left != 0) {
-                const int place = static_cast<int>(word * 64) + std::countr_zero(left);
-                left &= left - 1;
-                bucket.keys[kept++] = Key(place, cellAtPlace[place]);
-            }
-        }
-        bucket.head = 0;
-        bucket.size = kept;
-    };
-    // The first open cell of the lowest total in storage order. Every unspent key of the bucket
-    // being expanded names an open cell: keys left behind were dropped when its turn came, and
-    // no cost can fall below the lowest total.
-    const auto takeLowest = [&]() {
-        for (;;) {
-            BucketView& bucket = buckets[(lowest >> 1) & (BucketCount - 1)];
-            if (bucket.head < bucket.size) return CellOf(bucket.keys[bucket.head++]);
-            bucket.head = 0;
-            bucket.size = 0;
-            lowest += 2;
-            putInOrder(buckets[(lowest >> 1) & (BucketCount - 1)]);
-        }
-    };
+    CostBucketQueue open(_open, DistanceCost(startX, startY, endX, endY));
+    const auto isOpen = [marks, openMark](int cell) { return marks[cell] == openMark; };
 
     marks[start] = openMark;
     gCosts[start] = 0;
     cameFrom[start] = -1;
     places[start] = nextPlace++;
     openCount = 1;
-    file(lowest, Key(places[start], start));
+    open.Push(open.Lowest(), places[start], start);
 
     while (openCount > 0) {
-        const int current = takeLowest();
-        if (current == end) {
-            _path.clear();
-            for (int n = end; n >= 0; n = cameFrom[n]) _path.push_back(&nodes[n - stride + 1 - 2 * (n / stride)]);
-            std::reverse(_path.begin(), _path.end());
-            return &_path;
-        }
+        const int current = open.PopLowest(isOpen);
+        if (current == end) return &TracePath(end);
         marks[current] = closedMark;
         if (--openCount == 0) {
             // An emptied set starts its places again from the front.
@@ -309,10 +216,19 @@ const std::vector<PathNode*>* Pathfinding::FindPath(int startX, int startY, int 
             nextPlace += static_cast<int>(opens & (reuse ^ 1u));
             openCount += static_cast<int>(opens);
             places[neighbour] = place;
-            file(totals[k >> 2][k & 3], Key(place, neighbour));
+            open.Push(totals[k >> 2][k & 3], place, neighbour);
         }
     }
     return nullptr;
+}
+
+const std::vector<PathNode*>& Pathfinding::TracePath(int end) {
+    PathNode* const nodes = _grid.Cells().data();
+    _path.clear();
+    // Framed cell n sits at grid cell n - stride + 1 - 2 (n / stride).
+    for (int n = end; n >= 0; n = _cameFrom[static_cast<std::size_t>(n)]) _path.push_back(&nodes[n - _stride + 1 - 2 * (n / _stride)]);
+    std::reverse(_path.begin(), _path.end());
+    return _path;
 }
 
 void Pathfinding::DrawMap() const {

@@ -10,13 +10,10 @@
 // different paths, so monsters would walk differently.
 //
 // How it stays fast while expanding exactly the cell the storage-order scan would pick:
-// - Every total cost is even, and since the estimate changes by at most a step's cost per step,
-//   a cell reached from the cell being expanded gets a total no lower than that cell's and at
-//   most two steps (28) higher. So the lowest open total never falls, the open totals always lie
-//   within 15 even values from it, and the open set is a ring of 16 buckets, one per total.
-//   A bucket holds (storage place, cell) keys. The bucket being expanded is kept sorted by
-//   place: the place just freed sorts before all of its keys, a new place after them, anything
-//   else is inserted. The others only collect keys, and are put in order when their turn comes.
+// - The open set is a ring of buckets, one per total cost (CostBucketQueue): every total cost is
+//   even, and since the estimate changes by at most a step's cost per step, a cell reached from
+//   the cell being expanded gets a total no lower than that cell's and at most two steps (28)
+//   higher.
 // - A cell whose cost improves while open is filed again under its new, lower total. The old key
 //   is left behind; when its bucket's turn comes that cell is closed, and the key is dropped.
 // - The per-cell search state lives in flat arrays with a one-cell frame of always-closed cells
@@ -34,6 +31,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "game/navigation/CostBucketQueue.h"
 #include "game/navigation/Grid.h"
 #include "game/navigation/PathNode.h"
 
@@ -72,10 +70,10 @@ public:
     void DrawMap() const;
 
 private:
-    static constexpr int BucketCount = 16;
-
     // Moves on to the next search number and its marks.
     void StartSearch();
+    // The cells from the start to framed cell `end`, followed back through where each came from.
+    const std::vector<PathNode*>& TracePath(int end);
 
     Grid<PathNode> _grid;
     int _stride;  // framed column length: the grid's height + 2
@@ -86,12 +84,9 @@ private:
     std::vector<int> _cameFrom;  // framed index, -1 at the start
     std::vector<int> _places;    // storage place in the open set while open
     // Per storage place (never more than cells): the freed places, stacked from slot 1 so that
-    // slot 0 may be read when there is none; and the scratch a bucket is put in order with.
+    // slot 0 may be read when there is none.
     std::vector<int> _freePlaces;
-    std::vector<int> _cellAtPlace;
-    std::vector<std::uint64_t> _placeBits;
-    // The open cells of one total cost each, as (place << 32 | framed index) keys.
-    std::vector<std::uint64_t> _bucketKeys[BucketCount];
+    CostBucketQueue::Storage _open;
     std::uint32_t _search = 0;
     int _openMark = 0;
     int _closedMark = 0;

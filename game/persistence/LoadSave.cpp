@@ -19,41 +19,41 @@
 namespace {
 // The game's library as the save files name it. Every build must read the files of the builds
 // before it: never change it.
-const std::string kLibrary = "HeroBase, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
-const std::string kSavePlayer = "LoadSave+SavePlayer";
-const std::string kSaveItem = "LoadSave+SaveItem";
-const std::string kSaveCard = "LoadSave+SaveCard";
-const std::string kSaveSkin = "LoadSave+SaveSkin";
-const std::string kCardId = "CardId";
+const std::string Library = "HeroBase, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+const std::string SavePlayerClass = "LoadSave+SavePlayer";
+const std::string SaveItemClass = "LoadSave+SaveItem";
+const std::string SaveCardClass = "LoadSave+SaveCard";
+const std::string SaveSkinClass = "LoadSave+SaveSkin";
+const std::string CardIdClass = "CardId";
 
-const NrbfTypeInfo kInt32 = NrbfTypeInfo::Primitive(NrbfPrimitiveType::Int32);
-const NrbfTypeInfo kBoolean = NrbfTypeInfo::Primitive(NrbfPrimitiveType::Boolean);
+const NrbfTypeInfo Int32Field = NrbfTypeInfo::Primitive(NrbfPrimitiveType::Int32);
+const NrbfTypeInfo BooleanField = NrbfTypeInfo::Primitive(NrbfPrimitiveType::Boolean);
 
-NrbfObjectPtr Record(const std::string& className) { return NrbfObject::MakeClass(className, kLibrary); }
+NrbfObjectPtr Record(const std::string& className) { return NrbfObject::MakeClass(className, Library); }
 
 NrbfObjectPtr ItemRecord(const LoadSave::SaveItem& item) {
-    NrbfObjectPtr record = Record(kSaveItem);
+    NrbfObjectPtr record = Record(SaveItemClass);
     record->Add("saveId", NrbfTypeInfo::String(), item.saveId)
-        .Add("stack", kInt32, std::int32_t{item.stack})
-        .Add("order", kInt32, std::int32_t{item.order})
-        .Add("equipped", kBoolean, item.equipped);
+        .Add("stack", Int32Field, std::int32_t{item.stack})
+        .Add("order", Int32Field, std::int32_t{item.order})
+        .Add("equipped", BooleanField, item.equipped);
     return record;
 }
 
 // An enumeration is a value type of one member, `value__`, written inline.
 NrbfObjectPtr CardRecord(const LoadSave::SaveCard& card) {
-    NrbfObjectPtr id = NrbfObject::MakeClass(kCardId, kLibrary, true);
-    id->Add("value__", kInt32, static_cast<std::int32_t>(card.id));
-    NrbfObjectPtr record = Record(kSaveCard);
-    record->Add("id", NrbfTypeInfo::Class(kCardId, kLibrary), id).Add("count", kInt32, std::int32_t{card.count});
+    NrbfObjectPtr id = NrbfObject::MakeClass(CardIdClass, Library, true);
+    id->Add("value__", Int32Field, static_cast<std::int32_t>(card.id));
+    NrbfObjectPtr record = Record(SaveCardClass);
+    record->Add("id", NrbfTypeInfo::Class(CardIdClass, Library), id).Add("count", Int32Field, std::int32_t{card.count});
     return record;
 }
 
 NrbfObjectPtr SkinRecord(const LoadSave::SaveSkin& skin) {
-    NrbfObjectPtr record = Record(kSaveSkin);
+    NrbfObjectPtr record = Record(SaveSkinClass);
     record->Add("name", NrbfTypeInfo::String(), skin.name)
-        .Add("count", kInt32, std::int32_t{skin.count})
-        .Add("isEquip", kBoolean, skin.isEquip);
+        .Add("count", Int32Field, std::int32_t{skin.count})
+        .Add("isEquip", BooleanField, skin.isEquip);
     return record;
 }
 
@@ -61,7 +61,7 @@ template <class T, class F>
 NrbfObjectPtr ListOf(const std::string& elementClass, const std::vector<T>& records, F&& make) {
     std::vector<NrbfObjectPtr> elements;
     for (const T& record : records) elements.push_back(make(record));
-    return NrbfList::Make(elementClass, kLibrary, std::move(elements));
+    return NrbfList::Make(elementClass, Library, std::move(elements));
 }
 
 void ExpectClass(const NrbfObject& object, const std::string& className) {
@@ -81,7 +81,7 @@ std::vector<NrbfObjectPtr> ListMember(const NrbfObject& owner, const char* membe
 CardId CardIdOf(const NrbfObject& card) {
     const NrbfObjectPtr id = card.Object("id");
     if (!id) throw NrbfFormatError("a card without an id");
-    ExpectClass(*id, kCardId);
+    ExpectClass(*id, CardIdClass);
     return static_cast<CardId>(id->Int32("value__"));
 }
 }  // namespace
@@ -155,27 +155,27 @@ SaveOutcome LoadSave::RemoveSaves(const std::string& fileName) {
 }
 
 std::string LoadSave::Encode(const SavePlayer& player) {
-    NrbfObjectPtr root = Record(kSavePlayer);
-    root->Add("inventory", NrbfList::Type(kSaveItem, kLibrary), ListOf(kSaveItem, player.inventory, ItemRecord))
-        .Add("cards", NrbfList::Type(kSaveCard, kLibrary), ListOf(kSaveCard, player.cards, CardRecord));
+    NrbfObjectPtr root = Record(SavePlayerClass);
+    root->Add("inventory", NrbfList::Type(SaveItemClass, Library), ListOf(SaveItemClass, player.inventory, ItemRecord))
+        .Add("cards", NrbfList::Type(SaveCardClass, Library), ListOf(SaveCardClass, player.cards, CardRecord));
     return NrbfWriter::Write(root);
 }
 
-std::string LoadSave::Encode(const std::vector<SaveSkin>& skins) { return NrbfWriter::Write(ListOf(kSaveSkin, skins, SkinRecord)); }
+std::string LoadSave::Encode(const std::vector<SaveSkin>& skins) { return NrbfWriter::Write(ListOf(SaveSkinClass, skins, SkinRecord)); }
 
 void LoadSave::Decode(const std::string& bytes, SavePlayer& out) {
     const NrbfObjectPtr root = NrbfReader::Read(bytes);
-    ExpectClass(*root, kSavePlayer);
+    ExpectClass(*root, SavePlayerClass);
     out = SavePlayer();
-    for (const NrbfObjectPtr& item : ListMember(*root, "inventory", kSaveItem))
+    for (const NrbfObjectPtr& item : ListMember(*root, "inventory", SaveItemClass))
         out.inventory.emplace_back(item->String("saveId"), item->Int32("stack"), item->Int32("order"), item->Boolean("equipped"));
-    for (const NrbfObjectPtr& card : ListMember(*root, "cards", kSaveCard)) out.cards.emplace_back(CardIdOf(*card), card->Int32("count"));
+    for (const NrbfObjectPtr& card : ListMember(*root, "cards", SaveCardClass)) out.cards.emplace_back(CardIdOf(*card), card->Int32("count"));
 }
 
 void LoadSave::Decode(const std::string& bytes, std::vector<SaveSkin>& out) {
     const NrbfObjectPtr root = NrbfReader::Read(bytes);
     out.clear();
-    for (NrbfObjectPtr& skin : NrbfList::Elements(*root, kSaveSkin))
+    for (NrbfObjectPtr& skin : NrbfList::Elements(*root, SaveSkinClass))
         if (skin) out.emplace_back(skin->String("name"), skin->Int32("count"), skin->Boolean("isEquip"));
 }
 

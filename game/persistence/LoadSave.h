@@ -26,7 +26,7 @@ class UnitModel;
 class LoadSave {
 public:
     static constexpr const char* FILE_NAME = "inventory.dat";
-    static constexpr const char* SKINS_FILE_NAME = "Skins.dat";
+    static constexpr const char* SkinsFileName = "Skins.dat";
 
     // One inventory entry: the asset name of its definition, its pieces, grid position and flag.
     class SaveItem {

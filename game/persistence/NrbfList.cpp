@@ -3,11 +3,11 @@
 #include "game/persistence/NrbfFormatError.h"
 
 namespace {
-constexpr const char* kListPrefix = "System.Collections.Generic.List`1[[";
+constexpr const char* ListPrefix = "System.Collections.Generic.List`1[[";
 }
 
 std::string NrbfList::ClassName(const std::string& elementClass, const std::string& library) {
-    return kListPrefix + elementClass + ", " + library + "]]";
+    return ListPrefix + elementClass + ", " + library + "]]";
 }
 
 NrbfTypeInfo NrbfList::Type(const std::string& elementClass, const std::string& library) {
@@ -29,7 +29,7 @@ NrbfObjectPtr NrbfList::Make(const std::string& elementClass, const std::string&
 }
 
 std::vector<NrbfObjectPtr> NrbfList::Elements(const NrbfObject& list, const std::string& elementClass) {
-    const std::string prefix = kListPrefix + elementClass + ",";
+    const std::string prefix = ListPrefix + elementClass + ",";
     if (list.kind != NrbfObject::Kind::Class || list.className.rfind(prefix, 0) != 0)
         throw NrbfFormatError("expected a list of " + elementClass + ", found " + (list.className.empty() ? "an array" : list.className));
     const NrbfObjectPtr items = list.Object("_items");

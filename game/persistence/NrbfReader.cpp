@@ -11,7 +11,7 @@ static_assert(std::endian::native == std::endian::little, "the format is little-
 
 namespace {
 // Inline values inside inline values; real files nest two deep.
-constexpr int kMaxDepth = 32;
+constexpr int MaxDepth = 32;
 
 std::string Num(long long value) { return std::to_string(value); }
 std::string Size(std::size_t value) { return std::to_string(value); }
@@ -152,7 +152,7 @@ private:
 
     // A class or array record of this type; null when the type is not one.
     NrbfObjectPtr ObjectRecord(std::uint8_t type, bool inlineValue, int depth) {
-        if (depth > kMaxDepth) throw NrbfFormatError("values nested too deeply");
+        if (depth > MaxDepth) throw NrbfFormatError("values nested too deeply");
         switch (static_cast<NrbfRecordType>(type)) {
             case NrbfRecordType::ClassWithId: {
                 const std::int32_t id = Int();

@@ -27,12 +27,12 @@
 
 namespace {
 
-constexpr float kJumpHalfWidth = 1;
-constexpr float kJumpHeight = 1;
-constexpr float kJumpSeconds = 0.75f;
-constexpr float kFullMessageSeconds = 3;
-constexpr float kCountMessageSeconds = 0.5f;
-const char* const kFullMessageKey = "InventoryIsFull";
+constexpr float JumpHalfWidth = 1;
+constexpr float JumpHeight = 1;
+constexpr float JumpSeconds = 0.75f;
+constexpr float FullMessageSeconds = 3;
+constexpr float CountMessageSeconds = 0.5f;
+const char* const FullMessageKey = "InventoryIsFull";
 
 // At most one floating text per key on screen: a new one only once the last of that key ended
 // (went back to the pool). The game's pop-up service takes this over once it exists.
@@ -63,10 +63,10 @@ void Loot::JumpAction() {
     SetColliderEnabled(false);
     _jumpTween.Kill();
     const Vector3 position = transform().Position();
-    const Vector3 end{position.x + Random::Range(-kJumpHalfWidth, kJumpHalfWidth),
-                      position.y + Random::Range(-kJumpHalfWidth, kJumpHalfWidth), 0};
+    const Vector3 end{position.x + Random::Range(-JumpHalfWidth, JumpHalfWidth),
+                      position.y + Random::Range(-JumpHalfWidth, JumpHalfWidth), 0};
     Ref<Loot> self(this);
-    _jumpTween = Tweens::Jump(transform(), end, kJumpHeight, 1, kJumpSeconds).OnComplete([self] {
+    _jumpTween = Tweens::Jump(transform(), end, JumpHeight, 1, JumpSeconds).OnComplete([self] {
         if (Loot* loot = self.Get()) loot->SetColliderEnabled(true);
     });
 }
@@ -84,7 +84,7 @@ void Loot::PickUp(VexCore::Person& looter) {
         // What was gained, with its icon: "+2 Gel".
         const ItemData* data = _item->Data();
         const std::string text = fmt::format("+{}", _item->stack) + (data ? " " + data->GetLabel() : "");
-        fabric->PopUpImage({at.x, at.y}, text, PopUpColors::Gain(), data ? data->icon : nullptr, kCountMessageSeconds);
+        fabric->PopUpImage({at.x, at.y}, text, PopUpColors::Gain(), data ? data->icon : nullptr, CountMessageSeconds);
     }
     if (Audio* audio = Audio::Current()) audio->PlayOneShot(std::string(SoundName(Sound::collect_loot)));
     looter.inventory->addItem(_item);
@@ -97,7 +97,7 @@ bool Loot::CheckPerson(VexCore::Person* person, const ::Item& item) {
     const bool canPick = !person->IsDie() && person->canPickupLoot;
     if (canPick && !canAdd) {
         const Vector3 at = person->transform().Position();
-        ShowKeyedPopUp(kFullMessageKey, {at.x, at.y}, "Inventory Is Full", Color::Red(), kFullMessageSeconds);
+        ShowKeyedPopUp(FullMessageKey, {at.x, at.y}, "Inventory Is Full", Color::Red(), FullMessageSeconds);
     }
     return canPick && canAdd;
 }

@@ -41,7 +41,7 @@ Vector2 PersonCulling::fromCellSize(CellKey key) {
 void PersonCulling::HashCell::SetActive(bool newActive) {
     if (newActive == _active) return;
     // By index: switching an actor runs its hooks, which may file actors into this very cell.
-    for (std::size_t i = 0; i < _items.size(); ++i) {
+    for (std::size_t i = 0; i < _items.Size(); ++i) {
         Person* person = _items[i].Get();
         if (person && !person->IsDestroyed()) PersonSetActive(*person, newActive);
     }
@@ -57,7 +57,7 @@ void PersonCulling::HashCell::PersonSetActive(Person& person, bool flag) {
 PersonCulling::PersonCulling() : _timer(_updateTimes, {}, false, true) { _timer.OnFinish.Add(this, &PersonCulling::UpdateCulling); }
 
 PersonCulling::HashCell& PersonCulling::CellAt(CellKey key) {
-    auto [it, made] = _hashToCell.try_emplace(Pack(key), key);
+    auto [it, made] = _hashToCell.try_emplace(Pack(key), key, *this);
     if (made) it->second.SetActive(_curCameraHashes.Contains(key));
     return it->second;
 }
@@ -83,14 +83,14 @@ void PersonCulling::Insert(Person& person) {
             HashCell::PersonSetActive(person, filed->cell->_active);
             return;
         }
-        TakeOut(*filed->cell, filed->index);
+        filed->cell->_items.RemoveAt(filed->index);
     } else {
         if (id.index >= _personToHash.size()) _personToHash.resize(id.index + 1);
         filed = &_personToHash[id.index];
         if (filed->cell) {
             // The slot still names an actor destroyed without leaving: its entry goes first.
-            std::vector<Ref<Person>>& items = filed->cell->_items;
-            if (filed->index < items.size() && items[filed->index].Id() == filed->id) TakeOut(*filed->cell, filed->index);
+            SwapRegistry<Ref<Person>, ItemPlace>& items = filed->cell->_items;
+            if (filed->index < items.Size() && items[filed->index].Id() == filed->id) items.RemoveAt(filed->index);
             --_personCount;
         }
         *filed = {id, nullptr, 0};
@@ -98,27 +98,19 @@ void PersonCulling::Insert(Person& person) {
     }
     HashCell& cell = CellAt(key);
     filed->cell = &cell;
-    filed->index = static_cast<std::uint32_t>(cell._items.size());
-    cell._items.emplace_back(&person);
+    cell._items.Add(Ref<Person>(&person));
     // Last: switching the actor runs its hooks, which may file others.
     HashCell::PersonSetActive(person, cell._active);
 }
 
-void PersonCulling::TakeOut(HashCell& cell, std::uint32_t index) {
-    // Swap and pop: the order inside a cell only decides in which order its actors are switched,
-    // and a crowd packed into one cell must not make every move cost its size.
-    std::vector<Ref<Person>>& items = cell._items;
-    if (index + 1 != items.size()) {
-        items[index] = items.back();
-        if (Place* moved = Filed(items[index].Id())) moved->index = index;
-    }
-    items.pop_back();
+void PersonCulling::ItemPlace::operator()(const Ref<Person>& person, std::size_t index) const {
+    if (Place* place = culling->Filed(person.Id())) place->index = static_cast<std::uint32_t>(index);
 }
 
 void PersonCulling::Remove(ObjectId id) {
     Place* filed = Filed(id);
     if (!filed) return;
-    TakeOut(*filed->cell, filed->index);
+    filed->cell->_items.RemoveAt(filed->index);
     *filed = {};
     --_personCount;
 }
@@ -165,7 +157,7 @@ void PersonCulling::SwitchCell(CellKey key, bool active) {
     if (found == _hashToCell.end()) return;
     HashCell& cell = found->second;
     // Actors destroyed without leaving are dropped as their cell is walked.
-    for (std::size_t i = cell._items.size(); i-- > 0;)
+    for (std::size_t i = cell._items.Size(); i-- > 0;)
         if (!cell._items[i]) Remove(cell._items[i].Id());
     cell.SetActive(active);
 }
@@ -214,14 +206,10 @@ void PersonCulling::Update() { Step(Time::DeltaTime()); }
 void PersonCulling::Step(float dt) { _timer.Update(dt); }
 
 void PersonCulling::OnEnable() {
-    EventManager::AddListener<Events::PersonBorn>(this);
-    EventManager::AddListener<Events::PersonDie>(this);
+    _eventConnections = {EventManager::Connect<Events::PersonBorn>(this), EventManager::Connect<Events::PersonDie>(this)};
 }
 
-void PersonCulling::OnDisable() {
-    EventManager::RemoveListener<Events::PersonBorn>(this);
-    EventManager::RemoveListener<Events::PersonDie>(this);
-}
+void PersonCulling::OnDisable() { _eventConnections = {}; }
 
 void PersonCulling::OnEvent(Events::PersonBorn e) {
     Person* person = e.Person.Get();

@@ -12,13 +12,16 @@
 // the cells they walk through exist. The hash keeps handles, never bare pointers: an actor
 // destroyed without leaving (no PersonDie) is skipped and dropped when its cell is next walked.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Connection.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SwapRegistry.h"
 #include "game/frame/EventListener.h"
 #include "game/frame/Events.h"
 #include "game/frame/SingletonTool.h"
@@ -51,14 +54,20 @@ public:
         constexpr bool operator==(const CellRange&) const = default;
     };
 
+    // Records where an actor stands in its cell's list, in the actor's place.
+    struct ItemPlace {
+        PersonCulling* culling = nullptr;
+        void operator()(const Ref<VexCore::Person>& person, std::size_t index) const;
+    };
+
     class HashCell {
     public:
-        explicit HashCell(CellKey hash) : _hash(hash) {}
+        HashCell(CellKey hash, PersonCulling& culling) : _hash(hash), _items(ItemPlace{&culling}) {}
         CellKey CellHash() const { return _hash; }
         // The key in world units.
         Vector2 Coord() const { return fromCellSize(_hash); }
         bool Active() const { return _active; }
-        const std::vector<Ref<VexCore::Person>>& Items() const { return _items; }
+        const std::vector<Ref<VexCore::Person>>& Items() const { return _items.Entries(); }
 
         // Switches every actor of the cell that still exists (in list order), once per change.
         void SetActive(bool newActive);
@@ -69,7 +78,9 @@ public:
         friend class PersonCulling;
         CellKey _hash;
         bool _active = false;
-        std::vector<Ref<VexCore::Person>> _items;
+        // Swap and pop: the order inside a cell only decides in which order its actors are
+        // switched, and a crowd packed into one cell must not make every move cost its size.
+        SwapRegistry<Ref<VexCore::Person>, ItemPlace> _items;
     };
 
     PersonCulling();
@@ -137,8 +148,6 @@ private:
 
     static std::uint64_t Pack(CellKey key);
     HashCell& CellAt(CellKey key);
-    // Takes entry `index` out of `cell` by moving the last one into its place.
-    void TakeOut(HashCell& cell, std::uint32_t index);
     // The actor's place, or nullptr when it is not filed.
     Place* Filed(ObjectId id);
     const Place* Filed(ObjectId id) const;
@@ -154,4 +163,5 @@ private:
     std::vector<Place> _personToHash;
     std::size_t _personCount = 0;
     CellRange _curCameraHashes;
+    std::array<Connection, 2> _eventConnections;  // births and deaths, while enabled
 };

@@ -25,7 +25,7 @@
 
 class HeroBaseSession : public ::testing::Test {
 protected:
-    static constexpr int kFramesPerSecond = 60;
+    static constexpr int FramesPerSecond = 60;
 
     void SetUp() override {
         ToolBox::ResetForTests();
@@ -47,7 +47,7 @@ protected:
 
     VexCore::Person& Hero() { return *PlayerController::Instance()->Person(); }
     InputState& Input() { return session->GetEngine().GetInput(); }
-    void Seconds(float seconds) { session->StepFrames(static_cast<int>(seconds * kFramesPerSecond)); }
+    void Seconds(float seconds) { session->StepFrames(static_cast<int>(seconds * FramesPerSecond)); }
 
     static Vector2 Feet(const VexCore::Person& person) { return Vector2(person.transform().Position()); }
     // Teleports an actor's body, feet at `at`, standing still.

@@ -25,7 +25,7 @@
 namespace {
 
 // A meadow west of the river, between the spawn areas.
-const Vector2 kField{52, 52};
+const Vector2 FieldCentre{52, 52};
 
 // Counts what enters its object's trigger.
 struct EnterCounter : Component {
@@ -44,7 +44,7 @@ protected:
     }
     // A loot of one gel that hopped out of `source` and landed, while the hero stood far off.
     Loot* Landed(Vector2 source) {
-        Place(Hero(), kField + Vector2{-20, 0});
+        Place(Hero(), FieldCentre + Vector2{-20, 0});
         GameObject* from = GameObject::Create("source");
         from->transform().SetPosition({source.x, source.y, 0});
         Loot* loot = GoFabric::Instance()->createLoot(GoFabric::Instance()->CreateItem("GelData", 1, -1, false), from->transform());
@@ -55,7 +55,7 @@ protected:
     }
     // Frames until the hero holds `gel` pieces, at most `seconds`; whether it came to that.
     bool GelWithin(int gel, float seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * kFramesPerSecond); ++frame) {
+        for (int frame = 0; frame < static_cast<int>(seconds * FramesPerSecond); ++frame) {
             if (HeroGel() >= gel) return true;
             session->StepFrames(1);
         }
@@ -81,26 +81,26 @@ TEST_F(LootPickUpTest, LootOneUnitFromAStandingHeroFliesToItWithinASecond) {
     int gel = HeroGel();
     for (Vector2 offset : offsets) {
         SCOPED_TRACE(testing::Message() << "loot at (" << offset.x << ", " << offset.y << ") from the hero's feet");
-        Loot* loot = Landed(kField + Vector2{3, 3});
+        Loot* loot = Landed(FieldCentre + Vector2{3, 3});
         Place(Hero(), Vector2(loot->transform().Position()) - offset);
         EXPECT_TRUE(GelWithin(++gel, 1));
     }
 }
 
 TEST_F(LootPickUpTest, LootDroppedAtAStandingHerosFeetIsAllTakenAndLootFartherOffWaits) {
-    Place(Hero(), kField);
+    Place(Hero(), FieldCentre);
     session->StepFrames(1);
     // Dropped at the hero's feet (a crafted item the inventory could not take, or a stump the
     // hero broke beside it): each hops to a point of the square of half-width 1 around them.
     GameObject* source = GameObject::Create("source");
-    source->transform().SetPosition({kField.x, kField.y, 0});
+    source->transform().SetPosition({FieldCentre.x, FieldCentre.y, 0});
     const int gel = HeroGel();
     std::vector<Loot*> loots;
     for (int i = 0; i < 12; ++i)
         loots.push_back(GoFabric::Instance()->createLoot(GoFabric::Instance()->CreateItem("GelData", 1, -1, false), source->transform()));
     std::vector<Vector2> landed(loots.size());
     std::vector<bool> down(loots.size(), false);
-    for (int frame = 0; frame < kFramesPerSecond; ++frame) {
+    for (int frame = 0; frame < FramesPerSecond; ++frame) {
         session->StepFrames(1);
         for (std::size_t i = 0; i < loots.size(); ++i)
             if (!down[i] && loots[i]->gameObject().GetComponent<Collider2D>()->Enabled()) {
@@ -112,13 +112,13 @@ TEST_F(LootPickUpTest, LootDroppedAtAStandingHerosFeetIsAllTakenAndLootFartherOf
     float farthest = 0;
     for (std::size_t i = 0; i < loots.size(); ++i) {
         ASSERT_TRUE(down[i]);
-        farthest = std::max(farthest, Vector2::Distance(landed[i], kField));
+        farthest = std::max(farthest, Vector2::Distance(landed[i], FieldCentre));
         EXPECT_FALSE(loots[i]->Item()) << "landed at (" << landed[i].x << ", " << landed[i].y << ")";
     }
     EXPECT_GT(farthest, 1) << "none landed more than a unit off: too few to tell";
 
     // Two and a half units off, a loot waits for the hero to come or to tap it.
-    Loot* far = Landed(kField + Vector2{3, 3});
+    Loot* far = Landed(FieldCentre + Vector2{3, 3});
     const int held = HeroGel();
     Place(Hero(), Vector2(far->transform().Position()) - Vector2{2.5f, 0});
     Seconds(2);
@@ -127,7 +127,7 @@ TEST_F(LootPickUpTest, LootDroppedAtAStandingHerosFeetIsAllTakenAndLootFartherOf
 }
 
 TEST_F(LootPickUpTest, PressingOnALootClaimsItForTheHeroAndDoesNotStartTheJoystick) {
-    Loot* loot = Landed(kField + Vector2{3, 0});
+    Loot* loot = Landed(FieldCentre + Vector2{3, 0});
     Place(Hero(), Vector2(loot->transform().Position()) - Vector2{4, 0});
     Seconds(1.5f);  // the camera settles on the hero
     const int gel = HeroGel();
@@ -155,7 +155,7 @@ TEST_F(LootPickUpTest, PressingOnALootClaimsItForTheHeroAndDoesNotStartTheJoysti
 }
 
 TEST_F(LootPickUpTest, APressOnThePanelsOverALootIsThePanels) {
-    Loot* loot = Landed(kField + Vector2{3, 0});
+    Loot* loot = Landed(FieldCentre + Vector2{3, 0});
     Place(Hero(), Vector2(loot->transform().Position()) - Vector2{4, 0});
     Seconds(1.5f);
     const Vector2 screen = OnScreen(Vector2(loot->transform().Position()));
@@ -177,12 +177,12 @@ TEST_F(LootPickUpTest, APressOnThePanelsOverALootIsThePanels) {
 }
 
 TEST_F(LootPickUpTest, TheHerosReachForLootMeetsNothingElse) {
-    Place(Hero(), kField);
+    Place(Hero(), FieldCentre);
     session->StepFrames(1);
     // A trigger zone and a solid post inside the reach but clear of the hero's body, as a
     // bullet, a water spot or a monster would be.
     GameObject* zone = GameObject::Create("zone");
-    zone->transform().SetPosition({kField.x + 0.7f, kField.y + 0.25f, 0});
+    zone->transform().SetPosition({FieldCentre.x + 0.7f, FieldCentre.y + 0.25f, 0});
     auto* circle = zone->AddComponent<CircleCollider2D>();
     circle->SetRadius(0.1f);
     circle->SetIsTrigger(true);
@@ -190,7 +190,7 @@ TEST_F(LootPickUpTest, TheHerosReachForLootMeetsNothingElse) {
     session->StepFrames(10);
     EXPECT_EQ(counter->enters, 0);
     // The hero's body itself is met as before.
-    zone->transform().SetPosition({kField.x + 0.2f, kField.y + 0.25f, 0});
+    zone->transform().SetPosition({FieldCentre.x + 0.2f, FieldCentre.y + 0.25f, 0});
     session->StepFrames(2);
     EXPECT_EQ(counter->enters, 1);
 }

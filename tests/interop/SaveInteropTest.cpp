@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 using SavePlayer = LoadSave::SavePlayer;
 using SaveSkin = LoadSave::SaveSkin;
 
-const fs::path kWork = INTEROP_WORK_DIR;
+const fs::path Work = INTEROP_WORK_DIR;
 
 bool OnPath(const char* program) {
     return std::system((std::string("command -v ") + program + " > /dev/null 2>&1").c_str()) == 0;
@@ -50,7 +50,7 @@ std::string Bytes(const fs::path& path) {
     return bytes.str();
 }
 
-std::string Mono() { return "mono " + (kWork / "HeroBase.exe").string(); }
+std::string Mono() { return "mono " + (Work / "HeroBase.exe").string(); }
 
 // The records SaveFiles.cs writes.
 SavePlayer Example() {
@@ -71,7 +71,7 @@ std::vector<SaveSkin> ManySkins(int n) {
     for (int i = 0; i < n; ++i) skins.emplace_back("Skin" + std::to_string(i), i, i == 7);
     return skins;
 }
-const int kSizes[] = {0, 1, 3, 4, 5, 16, 17, 130};
+const int Sizes[] = {0, 1, 3, 4, 5, 16, 17, 130};
 
 // What SaveFiles.cs prints when it reads a file of these records.
 std::string Printed(const SavePlayer& player) {
@@ -161,11 +161,11 @@ protected:
             skipReason = "mcs or mono is not installed (./play test installs mono-mcs and mono-runtime)";
             return;
         }
-        fs::remove_all(kWork);
-        fs::create_directories(kWork / "theirs");
-        fs::create_directories(kWork / "ours");
-        const std::string build = "mcs -nologo -out:" + (kWork / "HeroBase.exe").string() + " " + SAVE_FILES_CS;
-        ready = Shell(build) && Shell(Mono() + " write " + (kWork / "theirs").string()) && Shell(Mono() + " sizes " + (kWork / "theirs").string());
+        fs::remove_all(Work);
+        fs::create_directories(Work / "theirs");
+        fs::create_directories(Work / "ours");
+        const std::string build = "mcs -nologo -out:" + (Work / "HeroBase.exe").string() + " " + SAVE_FILES_CS;
+        ready = Shell(build) && Shell(Mono() + " write " + (Work / "theirs").string()) && Shell(Mono() + " sizes " + (Work / "theirs").string());
     }
     void SetUp() override {
         if (!skipReason.empty()) GTEST_SKIP() << skipReason;
@@ -176,7 +176,7 @@ protected:
     template <class F>
     void ForEachPlayer(F&& check) {
         check(Example(), fs::path("inventory.dat"));
-        for (int n : kSizes) check(Sized(n), fs::path("inventory-" + std::to_string(n) + ".dat"));
+        for (int n : Sizes) check(Sized(n), fs::path("inventory-" + std::to_string(n) + ".dat"));
     }
     template <class F>
     void ForEachSkins(F&& check) {
@@ -190,7 +190,7 @@ protected:
 
 TEST_F(SaveInteropTest, OurBytesAreTheFormattersBytes) {
     auto same = [](const auto& records, const fs::path& file) {
-        EXPECT_EQ(LoadSave::Encode(records), Bytes(kWork / "theirs" / file)) << file;
+        EXPECT_EQ(LoadSave::Encode(records), Bytes(Work / "theirs" / file)) << file;
     };
     ForEachPlayer(same);
     ForEachSkins(same);
@@ -199,19 +199,19 @@ TEST_F(SaveInteropTest, OurBytesAreTheFormattersBytes) {
 TEST_F(SaveInteropTest, TheFormattersFilesReadInOurReader) {
     ForEachPlayer([](const SavePlayer& expected, const fs::path& file) {
         SavePlayer read;
-        LoadSave::Decode(Bytes(kWork / "theirs" / file), read);
+        LoadSave::Decode(Bytes(Work / "theirs" / file), read);
         EXPECT_EQ(read, expected) << file;
     });
     ForEachSkins([](const std::vector<SaveSkin>& expected, const fs::path& file) {
         std::vector<SaveSkin> read;
-        LoadSave::Decode(Bytes(kWork / "theirs" / file), read);
+        LoadSave::Decode(Bytes(Work / "theirs" / file), read);
         EXPECT_EQ(read, expected) << file;
     });
 }
 
 TEST_F(SaveInteropTest, OurFilesReadInTheRuntime) {
     auto check = [](const auto& records, const fs::path& file) {
-        const fs::path ours = kWork / "ours" / file;
+        const fs::path ours = Work / "ours" / file;
         std::ofstream(ours, std::ios::binary) << LoadSave::Encode(records);
         EXPECT_EQ(Shell(Mono() + " read " + ours.string()), Printed(records)) << file;
     };
@@ -221,7 +221,7 @@ TEST_F(SaveInteropTest, OurFilesReadInTheRuntime) {
 
 TEST_F(SaveInteropTest, TheRuntimeAndTheFormatReaderSeeTheSameObjectsInOurFiles) {
     auto check = [](const auto& records, const fs::path& file) {
-        const fs::path ours = kWork / "ours" / ("described-" + file.string());
+        const fs::path ours = Work / "ours" / ("described-" + file.string());
         const std::string bytes = LoadSave::Encode(records);
         std::ofstream(ours, std::ios::binary) << bytes;
         const std::optional<std::string> theirs = Shell(Mono() + " describe " + ours.string());

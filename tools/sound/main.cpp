@@ -3,7 +3,7 @@
 #include <exception>
 #include <iostream>
 
-#include "engine/audio/SoundGenerator.h"
+#include "tools/sound/SoundGenerator.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "engine/audio/NullAudio.h"
-#include "engine/audio/WavFile.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Resources.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
+#include "tools/sound/WavWriter.h"
 
 namespace {
 // A sound folder of its own with a few clips of known lengths.
@@ -31,7 +31,7 @@ protected:
 
     void WriteClip(const std::string& name, double seconds) {
         const std::vector<std::int16_t> samples(static_cast<std::size_t>(seconds * 44100), 1000);
-        Files::WriteAtomic(folder / ("sound/" + name + ".wav"), WavFile::Encode(samples, 44100));
+        Files::WriteAtomic(folder / ("sound/" + name + ".wav"), WavWriter::Encode(samples, 44100));
     }
     NullAudio& Null() { return static_cast<NullAudio&>(audio.Backend()); }
 

@@ -119,21 +119,21 @@ TEST(RandomTest, PointsInsideTheUnitCircle) {
 
 TEST(RandomTest, IntsAreSpreadEvenly) {
     RandomSource source(2024);
-    constexpr int kDraws = 60000;
+    constexpr int Draws = 60000;
     std::vector<int> buckets(6);
-    for (int i = 0; i < kDraws; ++i) ++buckets[static_cast<std::size_t>(source.Range(0, 6))];
+    for (int i = 0; i < Draws; ++i) ++buckets[static_cast<std::size_t>(source.Range(0, 6))];
     // 5 degrees of freedom: 20.5 is the 0.1% tail. The seed is fixed, so this cannot flake.
-    EXPECT_LT(ChiSquare(buckets, kDraws), 20.5) << buckets[0] << " " << buckets[1] << " " << buckets[5];
+    EXPECT_LT(ChiSquare(buckets, Draws), 20.5) << buckets[0] << " " << buckets[1] << " " << buckets[5];
 }
 
 TEST(RandomTest, FloatsAreSpreadEvenly) {
     RandomSource source(77);
-    constexpr int kDraws = 100000;
+    constexpr int Draws = 100000;
     std::vector<int> buckets(10);
-    for (int i = 0; i < kDraws; ++i) {
+    for (int i = 0; i < Draws; ++i) {
         const float v = source.Range(0.f, 10.f);
         ++buckets[static_cast<std::size_t>(std::min(9, static_cast<int>(v)))];
     }
     // 9 degrees of freedom: 27.9 is the 0.1% tail.
-    EXPECT_LT(ChiSquare(buckets, kDraws), 27.9);
+    EXPECT_LT(ChiSquare(buckets, Draws), 27.9);
 }

@@ -127,7 +127,7 @@ TEST_F(RoutineTest, WaitForSecondsCountsScaledTime) {
     EXPECT_THAT(notes, ElementsAre("wait 1"));
     Step(2);
     ASSERT_EQ(notes.size(), 2u);
-    EXPECT_GE(Time::TimeSinceStart() + 1e-4f, 0.5f + kFrame);
+    EXPECT_GE(Time::TimeSinceStart() + 1e-4f, 0.5f + Frame);
 
     notes.clear();
     Time::SetTimeScale(2);

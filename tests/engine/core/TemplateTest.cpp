@@ -59,7 +59,7 @@ struct Watcher : Component {
     }
 };
 
-constexpr float kTolerance = 1e-5f;
+constexpr float Tolerance = 1e-5f;
 }  // namespace
 
 class TemplateTest : public ::testing::Test {
@@ -103,7 +103,7 @@ TEST_F(TemplateTest, BuildsTheTreeWithItsObjectFieldsAndComponents) {
     EXPECT_EQ(slime->transform().Parent(), nullptr);
     EXPECT_EQ(slime->transform().LocalPosition(), Vector3(1, 2, 0));
     EXPECT_TRUE(slime->transform().LocalTurned());
-    EXPECT_NEAR(slime->transform().LocalAngle(), 90, kTolerance);
+    EXPECT_NEAR(slime->transform().LocalAngle(), 90, Tolerance);
     EXPECT_EQ(slime->transform().LocalScale(), Vector3(2, 2, 1));
     Mover* mover = slime->GetComponent<Mover>();
     ASSERT_NE(mover, nullptr);

@@ -13,11 +13,11 @@
 using ::testing::ElementsAre;
 
 namespace {
-constexpr float kTolerance = 1e-4f;
+constexpr float Tolerance = 1e-4f;
 
 ::testing::AssertionResult Near(Vector3 actual, Vector3 expected) {
-    if (std::fabs(actual.x - expected.x) <= kTolerance && std::fabs(actual.y - expected.y) <= kTolerance &&
-        std::fabs(actual.z - expected.z) <= kTolerance)
+    if (std::fabs(actual.x - expected.x) <= Tolerance && std::fabs(actual.y - expected.y) <= Tolerance &&
+        std::fabs(actual.z - expected.z) <= Tolerance)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not ("
                                          << expected.x << ", " << expected.y << ", " << expected.z << ")";
@@ -71,7 +71,7 @@ TEST_P(TransformWorldTest, ChildWorldPoseGoesThroughEveryParent) {
 
     EXPECT_TRUE(Near(child.Position(), c.expectedWorld));
     EXPECT_TRUE(Near(parent.TransformPoint(c.childLocal), c.expectedWorld));
-    EXPECT_NEAR(child.Angle(), c.expectedAngle, kTolerance);
+    EXPECT_NEAR(child.Angle(), c.expectedAngle, Tolerance);
     EXPECT_EQ(child.Turned(), c.expectedTurned);
     EXPECT_TRUE(Near(child.InverseTransformPoint(c.expectedWorld), {0, 0, 0}));
     EXPECT_TRUE(Near(parent.InverseTransformPoint(c.expectedWorld), c.childLocal));
@@ -100,7 +100,7 @@ TEST_F(TransformTest, TheTurnMirrorsDirectionsAndAnglesBelowIt) {
     child.SetLocalAngle(30);
     EXPECT_TRUE(Near(parent.Right(), {-1, 0, 0}));
     EXPECT_TRUE(Near(parent.Up(), {0, 1, 0}));
-    EXPECT_NEAR(child.Angle(), 30, kTolerance);
+    EXPECT_NEAR(child.Angle(), 30, Tolerance);
     EXPECT_TRUE(Near(child.EulerAngles(), {0, 180, 30}));
     EXPECT_TRUE(Near(child.LocalEulerAngles(), {0, 0, 30}));
     // The child's local x axis, turned by 30 degrees and then mirrored.
@@ -116,7 +116,7 @@ TEST_F(TransformTest, EulerAnglesReadAsTurnAndAngle) {
     EXPECT_TRUE(t.LocalTurned());
     t.SetLocalEulerAngles({0, 10, 725});
     EXPECT_FALSE(t.LocalTurned());
-    EXPECT_NEAR(t.Angle(), 5, kTolerance);
+    EXPECT_NEAR(t.Angle(), 5, Tolerance);
 }
 
 TEST_F(TransformTest, SetPositionAndSetEulerAnglesRoundTripThroughParents) {
@@ -133,10 +133,10 @@ TEST_F(TransformTest, SetPositionAndSetEulerAnglesRoundTripThroughParents) {
         EXPECT_TRUE(Near(child.InverseTransformPoint(child.TransformPoint({2, 1})), {2, 1}));
     }
     child.SetEulerAngles({0, 0, 45});
-    EXPECT_NEAR(child.Angle(), 45, kTolerance);
+    EXPECT_NEAR(child.Angle(), 45, Tolerance);
     EXPECT_FALSE(child.Turned());
     child.SetEulerAngles({0, 180, 200});
-    EXPECT_NEAR(child.Angle(), 200, kTolerance);
+    EXPECT_NEAR(child.Angle(), 200, Tolerance);
     EXPECT_TRUE(child.Turned());
     child.Translate({1, 1});
     EXPECT_TRUE(Near(child.Position(), {-99, 43}));
@@ -155,7 +155,7 @@ TEST_F(TransformTest, SetParentKeepsTheWorldPoseByDefault) {
     moved.SetParent(&to);
     EXPECT_EQ(moved.Parent(), &to);
     EXPECT_TRUE(Near(moved.Position(), world));
-    EXPECT_NEAR(moved.Angle(), angle, kTolerance);
+    EXPECT_NEAR(moved.Angle(), angle, Tolerance);
     EXPECT_FALSE(moved.Turned());
     EXPECT_TRUE(Near(moved.LossyScale(), {1, 1, 1}));
     EXPECT_EQ(from.ChildCount(), 0);
@@ -175,7 +175,7 @@ TEST_F(TransformTest, SetParentCanKeepTheLocalPoseInstead) {
     moved.SetLocalAngle(15);
     moved.SetParent(&to, false);
     EXPECT_TRUE(Near(moved.LocalPosition(), {1, 1}));
-    EXPECT_NEAR(moved.LocalAngle(), 15, kTolerance);
+    EXPECT_NEAR(moved.LocalAngle(), 15, Tolerance);
     EXPECT_TRUE(Near(moved.Position(), {8, 2}));
     EXPECT_TRUE(moved.Turned());
 }

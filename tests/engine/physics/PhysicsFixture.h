@@ -17,7 +17,7 @@
 
 class PhysicsFixture : public ::testing::Test {
 protected:
-    static constexpr float kStep = 0.02f;
+    static constexpr float StepSeconds = 0.02f;
 
     PhysicsFixture() {
         ContactProbe::journal = &_lines;
@@ -30,7 +30,7 @@ protected:
     }
 
     void Step(int steps = 1) {
-        for (int i = 0; i < steps; ++i) world.Step(kStep);
+        for (int i = 0; i < steps; ++i) world.Step(StepSeconds);
     }
     // The journal lines since the last call.
     std::vector<std::string> Take() { return std::exchange(_lines, {}); }

@@ -241,7 +241,7 @@ TEST_F(PhysicsWorldTest, AThrowingListenerIsLoggedAndTheOthersStillHear) {
 TEST_F(PhysicsWorldTest, StepFromACallbackIsRefused) {
     LogCapture log;
     MakeHero({0, 0});
-    hero->GetComponent<ContactProbe>()->actions["Enter"] = [this](ContactProbe&, Collider2D&) { world.Step(kStep); };
+    hero->GetComponent<ContactProbe>()->actions["Enter"] = [this](ContactProbe&, Collider2D&) { world.Step(StepSeconds); };
     Zone("zone", {0, 0}, {2, 2});
     Step();
     EXPECT_TRUE(log.Has(LogType::Exception, "physics callback"));

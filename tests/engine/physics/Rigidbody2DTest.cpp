@@ -133,7 +133,7 @@ TEST_F(Rigidbody2DTest, ImpulseAndForceActOnTheAuthoredMassWhateverTheShapeSize)
         EXPECT_NEAR(body->Velocity().x, 2, 1e-5) << radius;
         body->AddForce({0, 100});
         Step();
-        EXPECT_NEAR(body->Velocity().y, 100 / 2.f * kStep, 1e-4) << radius;
+        EXPECT_NEAR(body->Velocity().y, 100 / 2.f * StepSeconds, 1e-4) << radius;
         Step();
         EXPECT_NEAR(body->Velocity().y, 1, 1e-4) << "a force lasts one step";
     }

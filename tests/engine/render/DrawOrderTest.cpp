@@ -10,7 +10,7 @@
 namespace {
 
 // Sprites one unit square standing on their feet: the pivot is the middle of the lower edge.
-constexpr Vector2 kFeet{0.5f, 0.f};
+constexpr Vector2 Feet{0.5f, 0.f};
 
 struct DepthCase {
     const char* name;
@@ -27,25 +27,25 @@ class DrawOrderDepthTest : public DrawingFixture, public ::testing::WithParamInt
 
 TEST_P(DrawOrderDepthTest, LowerFeetDrawNearerWithinAnOrder) {
     const DepthCase& c = GetParam();
-    auto add = [&](Rgb colour, float foot, int order) { AddSprite(MakeSprite(SolidTexture(colour), kFeet), {0, foot, 0}, order); };
+    auto add = [&](Rgb colour, float foot, int order) { AddSprite(MakeSprite(SolidTexture(colour), Feet), {0, foot, 0}, order); };
     if (c.redFirstCreated) {
-        add(kRed, c.redFoot, c.redOrder);
-        add(kBlue, c.blueFoot, c.blueOrder);
+        add(PureRed, c.redFoot, c.redOrder);
+        add(PureBlue, c.blueFoot, c.blueOrder);
     } else {
-        add(kBlue, c.blueFoot, c.blueOrder);
-        add(kRed, c.redFoot, c.redOrder);
+        add(PureBlue, c.blueFoot, c.blueOrder);
+        add(PureRed, c.redFoot, c.redOrder);
     }
     EXPECT_EQ(WorldPixel(Draw(), {0.1f, 0.6f}), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DrawOrderDepthTest,
-    ::testing::Values(DepthCase{"lowerFootMadeFirstOnTop", 0.f, 0, 0.3f, 0, true, kRed},
-                      DepthCase{"lowerFootMadeLastOnTop", 0.f, 0, 0.3f, 0, false, kRed},
-                      DepthCase{"equalFeetLaterCreatedOnTop", 0.2f, 0, 0.2f, 0, true, kBlue},
-                      DepthCase{"equalFeetLaterCreatedOnTopOther", 0.2f, 0, 0.2f, 0, false, kRed},
-                      DepthCase{"negativeFeetToo", -0.3f, 0, -0.1f, 0, false, kRed},
-                      DepthCase{"orderBeatsDepth", 0.f, 0, 0.3f, 1, true, kBlue}),
+    ::testing::Values(DepthCase{"lowerFootMadeFirstOnTop", 0.f, 0, 0.3f, 0, true, PureRed},
+                      DepthCase{"lowerFootMadeLastOnTop", 0.f, 0, 0.3f, 0, false, PureRed},
+                      DepthCase{"equalFeetLaterCreatedOnTop", 0.2f, 0, 0.2f, 0, true, PureBlue},
+                      DepthCase{"equalFeetLaterCreatedOnTopOther", 0.2f, 0, 0.2f, 0, false, PureRed},
+                      DepthCase{"negativeFeetToo", -0.3f, 0, -0.1f, 0, false, PureRed},
+                      DepthCase{"orderBeatsDepth", 0.f, 0, 0.3f, 1, true, PureBlue}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A hero (body and a weapon in its hand, the weapon of a higher order) under a sorting group,
@@ -57,14 +57,14 @@ protected:
         group = hero->AddComponent<SortingGroup>();
         group->SetSortingOrder(10);
         body = GameObject::Create("view", &hero->transform())->AddComponent<SpriteRenderer>();
-        body->SetSprite(MakeSprite(SolidTexture(kGreen), kFeet));
+        body->SetSprite(MakeSprite(SolidTexture(PureGreen), Feet));
         body->SetSortingOrder(10);
         GameObject* hand = GameObject::Create("hand", &hero->transform());
         hand->transform().SetLocalPosition({0.6f, 0.2f, 0});
         weapon = GameObject::Create("weapon", &hand->transform())->AddComponent<SpriteRenderer>();
-        weapon->SetSprite(MakeSprite(SolidTexture(kRed), kFeet));
+        weapon->SetSprite(MakeSprite(SolidTexture(PureRed), Feet));
         weapon->SetSortingOrder(11);
-        AddSprite(MakeSprite(SolidTexture(kBlue, 32, 32), kFeet), {0.5f, 0.3f, 0}, 10);
+        AddSprite(MakeSprite(SolidTexture(PureBlue, 32, 32), Feet), {0.5f, 0.3f, 0}, 10);
     }
     void StandAt(float y) { hero->transform().SetPosition({0, y, 0}); }
 
@@ -77,24 +77,24 @@ protected:
 
 TEST_F(DrawOrderGroupTest, TheWeaponGoesInFrontOfAndBehindTheTreeWithItsActor) {
     StandAt(0);
-    EXPECT_EQ(WorldPixel(Draw(), weaponOverTree), kRed);
+    EXPECT_EQ(WorldPixel(Draw(), weaponOverTree), PureRed);
     // Behind the trunk: the tree hides the weapon although the weapon's order is higher.
     StandAt(0.5f);
-    EXPECT_EQ(WorldPixel(Draw(), weaponOverTree), kBlue);
+    EXPECT_EQ(WorldPixel(Draw(), weaponOverTree), PureBlue);
 }
 
 TEST_F(DrawOrderGroupTest, InsideTheGroupTheSpritesKeepTheirOwnOrder) {
     StandAt(0);
     // The weapon's foot is above the body's, but its order puts it over the body.
-    EXPECT_EQ(WorldPixel(Draw(), {0.3f, 0.6f}), kRed);
+    EXPECT_EQ(WorldPixel(Draw(), {0.3f, 0.6f}), PureRed);
     weapon->SetSortingOrder(9);
-    EXPECT_EQ(WorldPixel(Draw(), {0.3f, 0.6f}), kGreen);
+    EXPECT_EQ(WorldPixel(Draw(), {0.3f, 0.6f}), PureGreen);
 }
 
 TEST_F(DrawOrderGroupTest, ADisabledGroupLeavesItsSpritesToSortAlone) {
     StandAt(0.5f);
     group->SetEnabled(false);
-    EXPECT_EQ(WorldPixel(Draw(), weaponOverTree), kRed);
+    EXPECT_EQ(WorldPixel(Draw(), weaponOverTree), PureRed);
 }
 
 TEST(DrawOrderTest, ANanFootSortsAsGroundLevelInsteadOfBreakingTheOrder) {

@@ -32,10 +32,10 @@ inline Rgb RgbAt(const Texture& picture, int x, int y) {
     return {static_cast<int>(p & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>((p >> 16) & 0xFF)};
 }
 
-inline constexpr Rgb kRed{255, 0, 0};
-inline constexpr Rgb kGreen{0, 255, 0};
-inline constexpr Rgb kBlue{0, 0, 255};
-inline constexpr Rgb kBackground{0, 0, 0};
+inline constexpr Rgb PureRed{255, 0, 0};
+inline constexpr Rgb PureGreen{0, 255, 0};
+inline constexpr Rgb PureBlue{0, 0, 255};
+inline constexpr Rgb Background{0, 0, 0};
 
 inline std::shared_ptr<Texture> SolidTexture(Rgb c, int w = 16, int h = 16) {
     return std::make_shared<Texture>("solid", w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w) * h, PackRgba(c.r, c.g, c.b)));

@@ -29,8 +29,8 @@ class GraphicsSortTest : public DrawingFixture, public ::testing::WithParamInter
 TEST_P(GraphicsSortTest, DrawsLayerThenOrderThenCreation) {
     const SortCase& c = GetParam();
     graphics.SetSortingLayers({"Back", "Default", "Front"});
-    SpriteRenderer* first = AddSolid(c.redFirstCreated ? kRed : kBlue);
-    SpriteRenderer* second = AddSolid(c.redFirstCreated ? kBlue : kRed);
+    SpriteRenderer* first = AddSolid(c.redFirstCreated ? PureRed : PureBlue);
+    SpriteRenderer* second = AddSolid(c.redFirstCreated ? PureBlue : PureRed);
     SpriteRenderer* red = c.redFirstCreated ? first : second;
     SpriteRenderer* blue = c.redFirstCreated ? second : first;
     red->SetSortingLayerName(c.redLayer);
@@ -42,53 +42,53 @@ TEST_P(GraphicsSortTest, DrawsLayerThenOrderThenCreation) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GraphicsSortTest,
-    ::testing::Values(SortCase{"higherOrderOnTop", "Default", 1, "Default", 0, true, kRed},
-                      SortCase{"higherOrderOnTopWhenMadeFirst", "Default", 0, "Default", 1, false, kBlue},
-                      SortCase{"negativeOrderBelow", "Default", -1, "Default", 0, false, kBlue},
-                      SortCase{"equalOrderLaterCreatedOnTop", "Default", 0, "Default", 0, true, kBlue},
-                      SortCase{"equalOrderLaterCreatedOnTopOther", "Default", 0, "Default", 0, false, kRed},
-                      SortCase{"layerBeatsOrder", "Default", 10, "Front", -5, true, kBlue},
-                      SortCase{"backLayerBelow", "Back", 10, "Default", 0, false, kBlue},
-                      SortCase{"unknownLayerSortsAsDefault", "Nowhere", 1, "Default", 0, true, kRed},
-                      SortCase{"unknownLayerBelowFront", "Nowhere", 1, "Front", 0, true, kBlue}),
+    ::testing::Values(SortCase{"higherOrderOnTop", "Default", 1, "Default", 0, true, PureRed},
+                      SortCase{"higherOrderOnTopWhenMadeFirst", "Default", 0, "Default", 1, false, PureBlue},
+                      SortCase{"negativeOrderBelow", "Default", -1, "Default", 0, false, PureBlue},
+                      SortCase{"equalOrderLaterCreatedOnTop", "Default", 0, "Default", 0, true, PureBlue},
+                      SortCase{"equalOrderLaterCreatedOnTopOther", "Default", 0, "Default", 0, false, PureRed},
+                      SortCase{"layerBeatsOrder", "Default", 10, "Front", -5, true, PureBlue},
+                      SortCase{"backLayerBelow", "Back", 10, "Default", 0, false, PureBlue},
+                      SortCase{"unknownLayerSortsAsDefault", "Nowhere", 1, "Default", 0, true, PureRed},
+                      SortCase{"unknownLayerBelowFront", "Nowhere", 1, "Front", 0, true, PureBlue}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GraphicsTest, OrderChangedAfterCreationTakesEffectNextFrame) {
-    SpriteRenderer* red = AddSolid(kRed, {}, 1);
-    AddSolid(kBlue, {}, 0);
-    EXPECT_EQ(WorldPixel(Draw(), {0.1f, 0.1f}), kRed);
+    SpriteRenderer* red = AddSolid(PureRed, {}, 1);
+    AddSolid(PureBlue, {}, 0);
+    EXPECT_EQ(WorldPixel(Draw(), {0.1f, 0.1f}), PureRed);
     red->SetSortingOrder(-1);
-    EXPECT_EQ(WorldPixel(Draw(), {0.1f, 0.1f}), kBlue);
+    EXPECT_EQ(WorldPixel(Draw(), {0.1f, 0.1f}), PureBlue);
 }
 
 TEST_F(GraphicsTest, PlacesSpritesByPivotAndCamera) {
     // Pivot at the bottom-left: the sprite covers (0..1, 0..1) in the world.
-    AddSprite(MakeSprite(SolidTexture(kGreen), {0, 0}));
+    AddSprite(MakeSprite(SolidTexture(PureGreen), {0, 0}));
     Texture picture = Draw();
-    EXPECT_EQ(WorldPixel(picture, {0.05f, 0.05f}), kGreen);
-    EXPECT_EQ(WorldPixel(picture, {0.95f, 0.95f}), kGreen);
-    EXPECT_EQ(WorldPixel(picture, {-0.05f, 0.5f}), kBackground);
-    EXPECT_EQ(WorldPixel(picture, {0.5f, -0.05f}), kBackground);
-    EXPECT_EQ(WorldPixel(picture, {1.05f, 0.5f}), kBackground);
+    EXPECT_EQ(WorldPixel(picture, {0.05f, 0.05f}), PureGreen);
+    EXPECT_EQ(WorldPixel(picture, {0.95f, 0.95f}), PureGreen);
+    EXPECT_EQ(WorldPixel(picture, {-0.05f, 0.5f}), Background);
+    EXPECT_EQ(WorldPixel(picture, {0.5f, -0.05f}), Background);
+    EXPECT_EQ(WorldPixel(picture, {1.05f, 0.5f}), Background);
     // y is up: the row of pixels near the top of the output is above the sprite.
-    EXPECT_EQ(RgbAt(picture, 40, 20), kGreen);
-    EXPECT_EQ(RgbAt(picture, 40, 40), kBackground);
+    EXPECT_EQ(RgbAt(picture, 40, 20), PureGreen);
+    EXPECT_EQ(RgbAt(picture, 40, 40), Background);
 
     // Moving the camera right moves the picture left.
     camera->transform().SetPosition({1, 0, -10});
     picture = Draw();
-    EXPECT_EQ(RgbAt(picture, 24, 20), kGreen);
-    EXPECT_EQ(RgbAt(picture, 40, 20), kBackground);
+    EXPECT_EQ(RgbAt(picture, 24, 20), PureGreen);
+    EXPECT_EQ(RgbAt(picture, 40, 20), Background);
 }
 
 TEST_F(GraphicsTest, CullsSpritesOutsideTheViewAndCountsThem) {
-    AddSolid(kRed, {0, 0});
-    AddSolid(kRed, {2.4f, 0});   // half inside the right edge (view is -2..2)
-    AddSolid(kRed, {10, 0});
-    AddSolid(kRed, {0, -3});
-    SpriteRenderer* disabled = AddSolid(kRed, {0, 0});
+    AddSolid(PureRed, {0, 0});
+    AddSolid(PureRed, {2.4f, 0});   // half inside the right edge (view is -2..2)
+    AddSolid(PureRed, {10, 0});
+    AddSolid(PureRed, {0, -3});
+    SpriteRenderer* disabled = AddSolid(PureRed, {0, 0});
     disabled->SetEnabled(false);
-    SpriteRenderer* hidden = AddSolid(kRed, {0, 0});
+    SpriteRenderer* hidden = AddSolid(PureRed, {0, 0});
     hidden->gameObject().SetActive(false);
     AddSprite(nullptr);
 
@@ -104,20 +104,20 @@ TEST_F(GraphicsTest, CullsSpritesOutsideTheViewAndCountsThem) {
 
 TEST_F(GraphicsTest, RemovingRenderersKeepsTheOthersRegistered) {
     // Removal swaps with the last entry; the moved renderer must still be removable.
-    SpriteRenderer* a = AddSolid(kRed, {-1, 0});
-    SpriteRenderer* b = AddSolid(kGreen, {0, 0});
-    SpriteRenderer* c = AddSolid(kBlue, {1, 0});
+    SpriteRenderer* a = AddSolid(PureRed, {-1, 0});
+    SpriteRenderer* b = AddSolid(PureGreen, {0, 0});
+    SpriteRenderer* c = AddSolid(PureBlue, {1, 0});
     a->SetEnabled(false);
     c->SetEnabled(false);
     EXPECT_EQ(graphics.SpriteCount(), 1u);
     Texture picture = Draw();
-    EXPECT_EQ(WorldPixel(picture, {-1, 0.1f}), kBackground);
-    EXPECT_EQ(WorldPixel(picture, {0, 0.1f}), kGreen);
-    EXPECT_EQ(WorldPixel(picture, {1, 0.1f}), kBackground);
+    EXPECT_EQ(WorldPixel(picture, {-1, 0.1f}), Background);
+    EXPECT_EQ(WorldPixel(picture, {0, 0.1f}), PureGreen);
+    EXPECT_EQ(WorldPixel(picture, {1, 0.1f}), Background);
     GameObject::DestroyImmediate(&b->gameObject());
     EXPECT_EQ(graphics.SpriteCount(), 0u);
     a->SetEnabled(true);
-    EXPECT_EQ(WorldPixel(Draw(), {-1, 0.1f}), kRed);
+    EXPECT_EQ(WorldPixel(Draw(), {-1, 0.1f}), PureRed);
 }
 
 struct MirrorCase {
@@ -133,41 +133,41 @@ class GraphicsMirrorTest : public DrawingFixture, public ::testing::WithParamInt
 
 TEST_P(GraphicsMirrorTest, FlipTurnAndNegativeScaleMirror) {
     const MirrorCase& c = GetParam();
-    SpriteRenderer* r = AddSprite(MakeSprite(SplitTexture(kRed, kGreen)));
+    SpriteRenderer* r = AddSprite(MakeSprite(SplitTexture(PureRed, PureGreen)));
     r->SetFlipX(c.flipX);
     r->transform().SetLocalTurned(c.turned);
     r->transform().SetLocalScale({c.scaleX, 1, 1});
     const Texture picture = Draw();
-    const Rgb right = c.leftOfCentre == kRed ? kGreen : kRed;
+    const Rgb right = c.leftOfCentre == PureRed ? PureGreen : PureRed;
     EXPECT_EQ(WorldPixel(picture, {-0.25f, 0.1f}), c.leftOfCentre);
     EXPECT_EQ(WorldPixel(picture, {0.25f, 0.1f}), right);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GraphicsMirrorTest,
-                         ::testing::Values(MirrorCase{"plain", false, false, 1, kRed}, MirrorCase{"flipX", true, false, 1, kGreen},
-                                           MirrorCase{"turned", false, true, 1, kGreen},
-                                           MirrorCase{"turnedAndFlipped", true, true, 1, kRed},
-                                           MirrorCase{"negativeScale", false, false, -1, kGreen}),
+                         ::testing::Values(MirrorCase{"plain", false, false, 1, PureRed}, MirrorCase{"flipX", true, false, 1, PureGreen},
+                                           MirrorCase{"turned", false, true, 1, PureGreen},
+                                           MirrorCase{"turnedAndFlipped", true, true, 1, PureRed},
+                                           MirrorCase{"negativeScale", false, false, -1, PureGreen}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GraphicsTest, FlipMirrorsAboutThePivot) {
     // Pivot at the left edge: flipped, the sprite lies left of its position.
-    SpriteRenderer* r = AddSprite(MakeSprite(SolidTexture(kGreen), {0, 0.5f}), {0, 0});
-    EXPECT_EQ(WorldPixel(Draw(), {0.5f, 0.1f}), kGreen);
+    SpriteRenderer* r = AddSprite(MakeSprite(SolidTexture(PureGreen), {0, 0.5f}), {0, 0});
+    EXPECT_EQ(WorldPixel(Draw(), {0.5f, 0.1f}), PureGreen);
     r->SetFlipX(true);
     const Texture picture = Draw();
-    EXPECT_EQ(WorldPixel(picture, {0.5f, 0.1f}), kBackground);
-    EXPECT_EQ(WorldPixel(picture, {-0.5f, 0.1f}), kGreen);
+    EXPECT_EQ(WorldPixel(picture, {0.5f, 0.1f}), Background);
+    EXPECT_EQ(WorldPixel(picture, {-0.5f, 0.1f}), PureGreen);
 }
 
 TEST_F(GraphicsTest, RotationTurnsThePictureCounterClockwise) {
-    SpriteRenderer* r = AddSprite(MakeSprite(SplitTexture(kRed, kGreen, 32, 16)));  // 2 x 1 units
+    SpriteRenderer* r = AddSprite(MakeSprite(SplitTexture(PureRed, PureGreen, 32, 16)));  // 2 x 1 units
     r->transform().SetLocalAngle(90);
     const Texture picture = Draw();
     // The right half (green) now points up.
-    EXPECT_EQ(WorldPixel(picture, {0.1f, 0.6f}), kGreen);
-    EXPECT_EQ(WorldPixel(picture, {0.1f, -0.6f}), kRed);
-    EXPECT_EQ(WorldPixel(picture, {0.8f, 0.1f}), kBackground);
+    EXPECT_EQ(WorldPixel(picture, {0.1f, 0.6f}), PureGreen);
+    EXPECT_EQ(WorldPixel(picture, {0.1f, -0.6f}), PureRed);
+    EXPECT_EQ(WorldPixel(picture, {0.8f, 0.1f}), Background);
 }
 
 TEST_F(GraphicsTest, BlinkTintsTowardsTheBlinkColourKeepingTheOutline) {
@@ -179,8 +179,8 @@ TEST_F(GraphicsTest, BlinkTintsTowardsTheBlinkColourKeepingTheOutline) {
     r->SetMaterialColor("_BlinkColor", Color::Red());
     r->SetMaterialFloat("_BlinkLimit", 1);
     Texture picture = Draw();
-    EXPECT_EQ(WorldPixel(picture, {0.1f, 0.1f}), kRed);
-    EXPECT_EQ(WorldPixel(picture, {0.4f, 0.4f}), kBackground);
+    EXPECT_EQ(WorldPixel(picture, {0.1f, 0.1f}), PureRed);
+    EXPECT_EQ(WorldPixel(picture, {0.4f, 0.4f}), Background);
 
     r->SetBlinkStrength(0.5f);
     const Rgb half = WorldPixel(Draw(), {0.1f, 0.1f});
@@ -190,7 +190,7 @@ TEST_F(GraphicsTest, BlinkTintsTowardsTheBlinkColourKeepingTheOutline) {
     // The game ends a blink with a transparent colour and strength 0.
     r->SetMaterialColor("_BlinkColor", Color::Clear());
     r->SetMaterialFloat("_BlinkLimit", 0);
-    EXPECT_EQ(WorldPixel(Draw(), {0.1f, 0.1f}), kBlue);
+    EXPECT_EQ(WorldPixel(Draw(), {0.1f, 0.1f}), PureBlue);
 }
 
 TEST_F(GraphicsTest, ColourMultipliesAndOverlaysDrawAfterTheWorld) {
@@ -200,46 +200,46 @@ TEST_F(GraphicsTest, ColourMultipliesAndOverlaysDrawAfterTheWorld) {
 
     graphics.onDrawOverlay.Add([](RenderBackend& backend) { backend.FillRect({30, 30, 4, 4}, Color::Green()); });
     const Texture picture = Draw();
-    EXPECT_EQ(RgbAt(picture, 31, 31), kGreen);
+    EXPECT_EQ(RgbAt(picture, 31, 31), PureGreen);
     EXPECT_EQ(RgbAt(picture, 36, 36), (Rgb{255, 0, 255}));
 }
 
 TEST_F(GraphicsTest, WithoutACameraOnlyTheBackgroundAndOverlaysDraw) {
-    AddSolid(kRed);
+    AddSolid(PureRed);
     camera->SetEnabled(false);
     graphics.background = Color::Blue();
     const Texture picture = Draw();
-    EXPECT_EQ(RgbAt(picture, 32, 32), kBlue);
+    EXPECT_EQ(RgbAt(picture, 32, 32), PureBlue);
     EXPECT_EQ(graphics.LastStats().spritesDrawn, 0);
 }
 
 TEST_F(GraphicsTest, TileMapsDrawBelowSpritesOfTheSameOrderAndAboveLowerOnes) {
     auto tile = std::make_shared<Tile>();
-    tile->sprite = MakeSprite(SolidTexture(kBlue));
+    tile->sprite = MakeSprite(SolidTexture(PureBlue));
     GameObject* ground = GameObject::Create("ground");
     auto* map = ground->AddComponent<Tilemap>();
     map->SetTile({0, 0, 0}, tile);
     auto* tiles = ground->AddComponent<TilemapRenderer>();
-    SpriteRenderer* sprite = AddSprite(MakeSprite(SolidTexture(kRed), {0, 0}));
+    SpriteRenderer* sprite = AddSprite(MakeSprite(SolidTexture(PureRed), {0, 0}));
     // Made after the sprite, at the same order, the tiles still go below.
     GameObject::DestroyImmediate(tiles);
     tiles = ground->AddComponent<TilemapRenderer>();
-    EXPECT_EQ(WorldPixel(Draw(), {0.5f, 0.5f}), kRed);
+    EXPECT_EQ(WorldPixel(Draw(), {0.5f, 0.5f}), PureRed);
     EXPECT_EQ(graphics.LastStats().tileChunksDrawn, 1);
     sprite->SetSortingOrder(-1);
-    EXPECT_EQ(WorldPixel(Draw(), {0.5f, 0.5f}), kBlue);
+    EXPECT_EQ(WorldPixel(Draw(), {0.5f, 0.5f}), PureBlue);
 }
 
 TEST_F(GraphicsTest, ScreenshotsWriteTheNextFrame) {
     LogCapture log;
     TempFolder folder;
-    AddSolid(kGreen);
+    AddSolid(PureGreen);
     graphics.RequestScreenshot(folder / "shot.png");
     graphics.DrawFrame();
     const auto saved = Texture::Load(folder / "shot.png");
     ASSERT_EQ(saved->Width(), 64);
-    EXPECT_EQ(RgbAt(*saved, 32, 32), kGreen);
-    EXPECT_EQ(RgbAt(*saved, 2, 2), kBackground);
+    EXPECT_EQ(RgbAt(*saved, 32, 32), PureGreen);
+    EXPECT_EQ(RgbAt(*saved, 2, 2), Background);
 }
 
 TEST(GraphicsHeadlessTest, ScreenshotsAreDrawnOffScreen) {
@@ -252,7 +252,7 @@ TEST(GraphicsHeadlessTest, ScreenshotsAreDrawnOffScreen) {
     scene.MakeActive();
     GameObject::Create("camera")->AddComponent<Camera>()->SetOrthographicSize(1);
     auto* sprite = GameObject::Create("s")->AddComponent<SpriteRenderer>();
-    sprite->SetSprite(MakeSprite(SolidTexture(kRed)));
+    sprite->SetSprite(MakeSprite(SolidTexture(PureRed)));
 
     graphics.DrawFrame();
     EXPECT_FALSE(std::filesystem::exists(folder / "none.png"));
@@ -261,7 +261,7 @@ TEST(GraphicsHeadlessTest, ScreenshotsAreDrawnOffScreen) {
     const auto saved = Texture::Load(folder / "shot.png");
     EXPECT_EQ(saved->Width(), 40);
     EXPECT_EQ(saved->Height(), 20);
-    EXPECT_EQ(RgbAt(*saved, 20, 10), kRed);
+    EXPECT_EQ(RgbAt(*saved, 20, 10), PureRed);
     // Only one frame was asked for.
     std::filesystem::remove(folder / "shot.png");
     graphics.DrawFrame();

@@ -9,27 +9,27 @@ namespace {
 
 TEST(SdlBackendTest, UploadsAgainWhenTheTextureChanges) {
     OffscreenBackend backend({8, 8});
-    auto texture = SolidTexture(kRed, 2, 2);
+    auto texture = SolidTexture(PureRed, 2, 2);
     backend.Clear(Color::Black());
     backend.DrawTexture(*texture, {0, 0, 2, 2}, {0, 0, 8, 8}, {});
-    EXPECT_EQ(RgbAt(backend.Snapshot(), 4, 4), kRed);
+    EXPECT_EQ(RgbAt(backend.Snapshot(), 4, 4), PureRed);
 
     texture->SetPixels(2, 2, std::vector<std::uint32_t>(4, PackRgba(0, 0, 255)));
     backend.Clear(Color::Black());
     backend.DrawTexture(*texture, {0, 0, 2, 2}, {0, 0, 8, 8}, {});
-    EXPECT_EQ(RgbAt(backend.Snapshot(), 4, 4), kBlue);
+    EXPECT_EQ(RgbAt(backend.Snapshot(), 4, 4), PureBlue);
     // A new size too.
     texture->SetPixels(1, 1, {PackRgba(0, 255, 0)});
     backend.DrawTexture(*texture, {0, 0, 1, 1}, {0, 0, 8, 8}, {});
-    EXPECT_EQ(RgbAt(backend.Snapshot(), 4, 4), kGreen);
+    EXPECT_EQ(RgbAt(backend.Snapshot(), 4, 4), PureGreen);
     EXPECT_EQ(backend.UploadCount(), 1u);
 }
 
 TEST(SdlBackendTest, DropsUploadsThatAreForgottenOrIdle) {
     OffscreenBackend backend({8, 8});
-    auto kept = SolidTexture(kRed, 2, 2);
-    auto told = SolidTexture(kBlue, 2, 2);
-    auto dead = std::make_unique<Texture>(*SolidTexture(kGreen, 2, 2));
+    auto kept = SolidTexture(PureRed, 2, 2);
+    auto told = SolidTexture(PureBlue, 2, 2);
+    auto dead = std::make_unique<Texture>(*SolidTexture(PureGreen, 2, 2));
     for (const Texture* t : {kept.get(), told.get(), dead.get()}) backend.DrawTexture(*t, {0, 0, 2, 2}, {0, 0, 8, 8}, {});
     EXPECT_EQ(backend.UploadCount(), 3u);
     backend.ForgetTexture(told->Id());
@@ -44,25 +44,25 @@ TEST(SdlBackendTest, DropsUploadsThatAreForgottenOrIdle) {
     // A dropped texture that is drawn again is simply uploaded again.
     backend.Clear(Color::Black());
     backend.DrawTexture(*told, {0, 0, 2, 2}, {0, 0, 8, 8}, {});
-    EXPECT_EQ(RgbAt(backend.Snapshot(), 4, 4), kBlue);
+    EXPECT_EQ(RgbAt(backend.Snapshot(), 4, 4), PureBlue);
 }
 
 TEST(SdlBackendTest, DrawsRegionsShapesAndClips) {
     OffscreenBackend backend({16, 16});
     backend.Clear(Color::Black());
     // The right half of a red | green picture, stretched over the whole output.
-    auto split = SplitTexture(kRed, kGreen, 4, 4);
+    auto split = SplitTexture(PureRed, PureGreen, 4, 4);
     backend.DrawTexture(*split, {2, 0, 2, 4}, {0, 0, 16, 16}, {});
     Texture picture = backend.Snapshot();
-    EXPECT_EQ(RgbAt(picture, 1, 8), kGreen);
-    EXPECT_EQ(RgbAt(picture, 14, 8), kGreen);
+    EXPECT_EQ(RgbAt(picture, 1, 8), PureGreen);
+    EXPECT_EQ(RgbAt(picture, 14, 8), PureGreen);
 
     backend.SetClip(RectInt{0, 0, 8, 16});
     backend.FillRect({0, 0, 16, 16}, Color::Blue());
     backend.SetClip(std::nullopt);
     picture = backend.Snapshot();
-    EXPECT_EQ(RgbAt(picture, 4, 8), kBlue);
-    EXPECT_EQ(RgbAt(picture, 12, 8), kGreen);
+    EXPECT_EQ(RgbAt(picture, 4, 8), PureBlue);
+    EXPECT_EQ(RgbAt(picture, 12, 8), PureGreen);
 
     // Half-transparent fills blend; additive drawing adds.
     backend.FillRect({0, 0, 16, 16}, {1, 0, 0, 0.5f});
@@ -71,7 +71,7 @@ TEST(SdlBackendTest, DrawsRegionsShapesAndClips) {
     EXPECT_NEAR(RgbAt(picture, 4, 8).b, 128, 2);
     DrawStyle add;
     add.blend = BlendMode::Additive;
-    backend.DrawTexture(*SolidTexture(kRed, 1, 1), {0, 0, 1, 1}, {8, 0, 8, 16}, add);
+    backend.DrawTexture(*SolidTexture(PureRed, 1, 1), {0, 0, 1, 1}, {8, 0, 8, 16}, add);
     // Over the half-red green (128, 127, 0), red adds up to full red and leaves the green.
     const Rgb added = RgbAt(backend.Snapshot(), 12, 8);
     EXPECT_EQ(added.r, 255);

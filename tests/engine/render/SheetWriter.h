@@ -10,7 +10,7 @@
 #include "tests/engine/render/DrawingFixture.h"
 
 // A 32x16 picture: left half red, right half green.
-inline void WriteSheetPicture(const std::filesystem::path& file) { SplitTexture(kRed, kGreen, 32, 16)->SavePng(file); }
+inline void WriteSheetPicture(const std::filesystem::path& file) { SplitTexture(PureRed, PureGreen, 32, 16)->SavePng(file); }
 
 inline void WriteText(const std::filesystem::path& file, const std::string& text) {
     std::ofstream out(file, std::ios::binary);

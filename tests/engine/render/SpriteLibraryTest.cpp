@@ -37,8 +37,8 @@ TEST_F(SpriteLibraryTest, LoadsEverySheetOfAFolderByFullName) {
     EXPECT_EQ(idle0->Size(), (Vector2{2, 2}));
     // One texture per sheet, shared by its sprites, with the pixels the rect names.
     EXPECT_EQ(idle0->texture, idle1->texture);
-    EXPECT_EQ(RgbAt(*idle0->texture, idle0->rect.x + 3, 3), kRed);
-    EXPECT_EQ(RgbAt(*idle1->texture, idle1->rect.x + 3, 3), kGreen);
+    EXPECT_EQ(RgbAt(*idle0->texture, idle0->rect.x + 3, 3), PureRed);
+    EXPECT_EQ(RgbAt(*idle1->texture, idle1->rect.x + 3, 3), PureGreen);
     EXPECT_NE(library.Find("bat/idle/0")->texture, idle0->texture);
 
     EXPECT_EQ(library.Find("idle/0"), nullptr);

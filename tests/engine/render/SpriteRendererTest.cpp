@@ -42,7 +42,7 @@ TEST_P(SpriteRendererBoundsTest, FollowTheTransform) {
     object->transform().SetLocalAngle(c.angle);
     object->transform().SetLocalTurned(c.turned);
     auto* r = object->AddComponent<SpriteRenderer>();
-    r->SetSprite(MakeSprite(SolidTexture(kRed, 32, 16), c.pivot));
+    r->SetSprite(MakeSprite(SolidTexture(PureRed, 32, 16), c.pivot));
     r->SetFlipX(c.flipX);
     const Bounds b = r->GetBounds();
     EXPECT_NEAR(b.center.x, c.center.x, 1e-4f);
@@ -78,7 +78,7 @@ TEST(SpriteRendererTest, BoundsUnderAParentCombineTheirTransforms) {
     GameObject* view = GameObject::Create("view", &actor->transform());
     view->transform().SetLocalPosition({1, 0, 0});
     auto* r = view->AddComponent<SpriteRenderer>();
-    r->SetSprite(MakeSprite(SolidTexture(kRed, 32, 16), {0, 0}));
+    r->SetSprite(MakeSprite(SolidTexture(PureRed, 32, 16), {0, 0}));
     // Local (1, 0) doubled and mirrored: x = 8; the 4 x 2 picture reaches left to x = 4.
     const Bounds b = r->GetBounds();
     EXPECT_NEAR(b.Min().x, 4, 1e-4f);
@@ -101,7 +101,7 @@ TEST(SpriteRendererTest, DrawSizeStretchesAroundThePivot) {
     Scene scene;
     scene.MakeActive();
     auto* r = GameObject::Create("s")->AddComponent<SpriteRenderer>();
-    r->SetSprite(MakeSprite(SolidTexture(kRed, 32, 16), {0, 0.5f}));
+    r->SetSprite(MakeSprite(SolidTexture(PureRed, 32, 16), {0, 0.5f}));
     r->SetDrawSize({5, 1});
     const Bounds b = r->GetBounds();
     EXPECT_NEAR(b.Min().x, 0, 1e-4f);

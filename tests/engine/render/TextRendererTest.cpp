@@ -22,7 +22,7 @@ Ink InkOf(const Texture& picture) {
     for (int y = 0; y < picture.Height(); ++y)
         for (int x = 0; x < picture.Width(); ++x) {
             const Rgb c = RgbAt(picture, x, y);
-            if (c == kBackground) continue;
+            if (c == Background) continue;
             ++ink.count;
             ink.minX = std::min(ink.minX, x);
             ink.maxX = std::max(ink.maxX, x);
@@ -93,7 +93,7 @@ Rimmed RimOf(const Texture& picture) {
     for (int y = 0; y < picture.Height(); ++y)
         for (int x = 0; x < picture.Width(); ++x) {
             const Rgb c = RgbAt(picture, x, y);
-            if (c == kGreen) continue;
+            if (c == PureGreen) continue;
             if (c.r > 200 && c.g < 60) ++rim.red;
             if (c.r < 60 && c.g < 60 && c.b < 60) ++rim.dark;
             rim.minX = std::min(rim.minX, x);

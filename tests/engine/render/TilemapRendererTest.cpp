@@ -28,19 +28,19 @@ protected:
 
     Tilemap* map = nullptr;
     TilemapRenderer* tiles = nullptr;
-    std::shared_ptr<Tile> blue = SolidTile(kBlue);
-    std::shared_ptr<Tile> red = SolidTile(kRed);
+    std::shared_ptr<Tile> blue = SolidTile(PureBlue);
+    std::shared_ptr<Tile> red = SolidTile(PureRed);
 };
 
 TEST_F(TilemapRendererTest, DrawsEachTileInItsCell) {
     map->SetTile({0, 0, 0}, blue);
     map->SetTile({-1, -1, 0}, red);
     const Texture picture = Draw();
-    EXPECT_EQ(WorldPixel(picture, {0.05f, 0.05f}), kBlue);
-    EXPECT_EQ(WorldPixel(picture, {0.95f, 0.95f}), kBlue);
-    EXPECT_EQ(WorldPixel(picture, {-0.5f, -0.5f}), kRed);
-    EXPECT_EQ(WorldPixel(picture, {-0.5f, 0.5f}), kBackground);
-    EXPECT_EQ(WorldPixel(picture, {1.5f, 0.5f}), kBackground);
+    EXPECT_EQ(WorldPixel(picture, {0.05f, 0.05f}), PureBlue);
+    EXPECT_EQ(WorldPixel(picture, {0.95f, 0.95f}), PureBlue);
+    EXPECT_EQ(WorldPixel(picture, {-0.5f, -0.5f}), PureRed);
+    EXPECT_EQ(WorldPixel(picture, {-0.5f, 0.5f}), Background);
+    EXPECT_EQ(WorldPixel(picture, {1.5f, 0.5f}), Background);
     // Cells (0, 0) and (-1, -1) lie in different chunks.
     EXPECT_EQ(graphics.LastStats().tileChunksDrawn, 2);
 }
@@ -56,13 +56,13 @@ TEST_F(TilemapRendererTest, RebuildsOnlyTheChunkThatChanged) {
     map->SetTile({1, 1, 0}, red);
     Texture picture = Draw();
     EXPECT_EQ(tiles->ChunksBuilt(), built + 1);
-    EXPECT_EQ(WorldPixel(picture, {1.5f, 1.5f}), kRed);
-    EXPECT_EQ(WorldPixel(picture, {0.5f, 1.5f}), kBlue);
+    EXPECT_EQ(WorldPixel(picture, {1.5f, 1.5f}), PureRed);
+    EXPECT_EQ(WorldPixel(picture, {0.5f, 1.5f}), PureBlue);
 
     map->ClearTile({-2, -2, 0});
     picture = Draw();
     EXPECT_EQ(tiles->ChunksBuilt(), built + 2);
-    EXPECT_EQ(WorldPixel(picture, {-1.5f, -1.5f}), kBackground);
+    EXPECT_EQ(WorldPixel(picture, {-1.5f, -1.5f}), Background);
 
     // A change far out of sight composes nothing until it is seen.
     map->SetTile({100, 100, 0}, red);
@@ -70,7 +70,7 @@ TEST_F(TilemapRendererTest, RebuildsOnlyTheChunkThatChanged) {
     EXPECT_EQ(tiles->ChunksBuilt(), built + 2);
     camera->transform().SetPosition({100.5f, 100.5f, 0});
     picture = Draw();
-    EXPECT_EQ(WorldPixel(picture, {100.5f, 100.5f}), kRed);
+    EXPECT_EQ(WorldPixel(picture, {100.5f, 100.5f}), PureRed);
     EXPECT_EQ(graphics.LastStats().tileChunksDrawn, 1);
 }
 
@@ -82,53 +82,53 @@ TEST_F(TilemapRendererTest, HigherLayersDrawOverLowerOnes) {
     veil->color = {1, 1, 1, 0.5f};
     map->SetTile({-1, 0, 1}, veil);
     const Texture picture = Draw();
-    EXPECT_EQ(WorldPixel(picture, {0.5f, 0.5f}), kRed);
-    EXPECT_EQ(WorldPixel(picture, {1.5f, 0.5f}), kBlue);
+    EXPECT_EQ(WorldPixel(picture, {0.5f, 0.5f}), PureRed);
+    EXPECT_EQ(WorldPixel(picture, {1.5f, 0.5f}), PureBlue);
     const Rgb mixed = WorldPixel(picture, {-0.5f, 0.5f});
     EXPECT_NEAR(mixed.r, 128, 2);
     EXPECT_NEAR(mixed.b, 255, 2);
 }
 
 TEST_F(TilemapRendererTest, SmallSpritesFillACellAndLargeOnesKeepTheirSize) {
-    map->SetTile({-2, -2, 0}, SolidTile(kGreen, 4));  // a quarter of a cell, stretched
+    map->SetTile({-2, -2, 0}, SolidTile(PureGreen, 4));  // a quarter of a cell, stretched
     // Two by two cells from the bottom-left of cell (15, 0): it reaches into the next chunk.
-    map->SetTile({15, 0, 0}, SolidTile(kRed, 32));
+    map->SetTile({15, 0, 0}, SolidTile(PureRed, 32));
     camera->transform().SetPosition({-1, -1, 0});
     Texture picture = Draw();
-    EXPECT_EQ(WorldPixel(picture, {-1.95f, -1.95f}), kGreen);
-    EXPECT_EQ(WorldPixel(picture, {-1.05f, -1.05f}), kGreen);
-    EXPECT_EQ(WorldPixel(picture, {-0.95f, -1.5f}), kBackground);
+    EXPECT_EQ(WorldPixel(picture, {-1.95f, -1.95f}), PureGreen);
+    EXPECT_EQ(WorldPixel(picture, {-1.05f, -1.05f}), PureGreen);
+    EXPECT_EQ(WorldPixel(picture, {-0.95f, -1.5f}), Background);
 
     camera->transform().SetPosition({16, 1, 0});
     picture = Draw();
-    EXPECT_EQ(WorldPixel(picture, {15.5f, 0.5f}), kRed);
-    EXPECT_EQ(WorldPixel(picture, {16.5f, 1.5f}), kRed);
-    EXPECT_EQ(WorldPixel(picture, {17.5f, 0.5f}), kBackground);
-    EXPECT_EQ(WorldPixel(picture, {15.5f, 2.5f}), kBackground);
+    EXPECT_EQ(WorldPixel(picture, {15.5f, 0.5f}), PureRed);
+    EXPECT_EQ(WorldPixel(picture, {16.5f, 1.5f}), PureRed);
+    EXPECT_EQ(WorldPixel(picture, {17.5f, 0.5f}), Background);
+    EXPECT_EQ(WorldPixel(picture, {15.5f, 2.5f}), Background);
 
     // Clearing the big tile rebuilds the neighbouring chunk it reached into.
     map->ClearTile({15, 0, 0});
     picture = Draw();
-    EXPECT_EQ(WorldPixel(picture, {16.5f, 1.5f}), kBackground);
+    EXPECT_EQ(WorldPixel(picture, {16.5f, 1.5f}), Background);
 }
 
 TEST_F(TilemapRendererTest, FollowsTheObjectAndStopsWhenDisabled) {
     map->SetTile({0, 0, 0}, blue);
     map->transform().SetPosition({-1, -1, 0});
-    EXPECT_EQ(WorldPixel(Draw(), {-0.5f, -0.5f}), kBlue);
+    EXPECT_EQ(WorldPixel(Draw(), {-0.5f, -0.5f}), PureBlue);
 
     tiles->SetEnabled(false);
     map->SetTile({0, 0, 0}, red);  // unheard while disabled
-    EXPECT_EQ(WorldPixel(Draw(), {-0.5f, -0.5f}), kBackground);
+    EXPECT_EQ(WorldPixel(Draw(), {-0.5f, -0.5f}), Background);
     EXPECT_EQ(graphics.TilemapCount(), 0u);
     tiles->SetEnabled(true);
-    EXPECT_EQ(WorldPixel(Draw(), {-0.5f, -0.5f}), kRed);
+    EXPECT_EQ(WorldPixel(Draw(), {-0.5f, -0.5f}), PureRed);
 }
 
 TEST_F(TilemapRendererTest, ColourTintsTheWholeMap) {
     map->SetTile({0, 0, 0}, SolidTile({255, 255, 255}));
     tiles->SetColor({0, 1, 0, 1});
-    EXPECT_EQ(WorldPixel(Draw(), {0.5f, 0.5f}), kGreen);
+    EXPECT_EQ(WorldPixel(Draw(), {0.5f, 0.5f}), PureGreen);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 
 class EngineFixture : public ::testing::Test {
 protected:
-    static constexpr float kFrame = 1.f / 60.f;
+    static constexpr float Frame = 1.f / 60.f;
 
     void SetUp() override {
         EngineOptions options;
@@ -25,7 +25,7 @@ protected:
     void TearDown() override { engine.reset(); }
 
     Scene& GetScene() { return engine->GetScene(); }
-    void Step(int frames = 1, float seconds = kFrame) {
+    void Step(int frames = 1, float seconds = Frame) {
         for (int i = 0; i < frames; ++i) engine->Step(seconds);
     }
     // Frames until `done` holds (at most `limit`); the number stepped.

@@ -17,11 +17,11 @@ protected:
         text->SetText(content);
         return *text;
     }
-    static constexpr const char* kSentence = "The quick brown fox jumps over the lazy dog again and again";
+    static constexpr const char* Sentence = "The quick brown fox jumps over the lazy dog again and again";
 };
 
 TEST_F(TextTest, WrapsWithinItsWidth) {
-    Text& text = Label({400, 200}, kSentence);
+    Text& text = Label({400, 200}, Sentence);
     const int wide = text.LineCount();
     text.rectTransform().SetSizeDelta({200, 200});
     const int narrow = text.LineCount();
@@ -29,7 +29,7 @@ TEST_F(TextTest, WrapsWithinItsWidth) {
     EXPECT_GT(narrow, wide);
     // Every line fits the width; a word longer than the line is broken between characters.
     const Font& font = Font::Get(FontStyle::Normal, 20);
-    const TextLayout layout = TextLayout::Build(kSentence, true, font, 200, 1);
+    const TextLayout layout = TextLayout::Build(Sentence, true, font, 200, 1);
     for (const auto& line : layout.lines) EXPECT_LE(line.width, 200);
     const TextLayout broken = TextLayout::Build("Supercalifragilistic", true, font, 60, 1);
     EXPECT_GT(broken.lines.size(), 2u);
@@ -52,7 +52,7 @@ TEST_F(TextTest, ExplicitBreaksAndColourTagsAreHonoured) {
 }
 
 TEST_F(TextTest, BestFitPicksTheLargestSizeThatFits) {
-    Text& text = Label({300, 40}, kSentence);
+    Text& text = Label({300, 40}, Sentence);
     text.SetResizeTextForBestFit(true);
     text.SetResizeTextMinSize(6);
     text.SetResizeTextMaxSize(40);
@@ -60,7 +60,7 @@ TEST_F(TextTest, BestFitPicksTheLargestSizeThatFits) {
     EXPECT_LT(size, 40);
     EXPECT_GT(size, 6);
     const auto fits = [&](int s) {
-        const TextLayout layout = TextLayout::Build(kSentence, true, Font::Get(FontStyle::Normal, s), 300, 1);
+        const TextLayout layout = TextLayout::Build(Sentence, true, Font::Get(FontStyle::Normal, s), 300, 1);
         return layout.Height() <= 40 && layout.width <= 300;
     };
     EXPECT_TRUE(fits(size));

@@ -57,8 +57,8 @@
 
 class BehaviourFixture : public EngineFixture {
 protected:
-    static constexpr float kAttackClip = 0.5f;
-    static constexpr float kAttackMoment = 0.2f;
+    static constexpr float AttackClip = 0.5f;
+    static constexpr float AttackMoment = 0.2f;
 
     void SetUp() override {
         EngineFixture::SetUp();
@@ -128,10 +128,10 @@ protected:
         ConstantsFiller::ClearConstants();
     }
 
-    // The attack clip sends "AttackEvent" at kAttackMoment and the `extra` events.
+    // The attack clip sends "AttackEvent" at AttackMoment and the `extra` events.
     static std::shared_ptr<const AnimatorController> Controller(std::vector<AnimationEventData> extra,
-                                                                float attackLength = kAttackClip) {
-        return AttackAnimator("monster", {attackLength, kAttackMoment, 0.5f}, std::move(extra));
+                                                                float attackLength = AttackClip) {
+        return AttackAnimator("monster", {attackLength, AttackMoment, 0.5f}, std::move(extra));
     }
 
     const PersonData* Definition(const std::string& name) const {
@@ -178,9 +178,9 @@ protected:
     }
 
     // Actors start switched off until the first culling pass near the camera switches them on.
-    static constexpr int kFirstCullingPass = 10;
+    static constexpr int FirstCullingPass = 10;
     int StepUntilAwake(const StateMachine& machine) {
-        return StepUntil([&] { return machine.CurrentState() != nullptr; }, kFirstCullingPass);
+        return StepUntil([&] { return machine.CurrentState() != nullptr; }, FirstCullingPass);
     }
 
     TemplateLibrary templates;

@@ -37,7 +37,7 @@ protected:
     // Steps `seconds` of frames, noting every change of the machine's state.
     std::vector<Visit> Watch(const StateMachine& machine, float seconds) {
         std::vector<Visit> visits;
-        const int frames = static_cast<int>(std::lround(seconds / kFrame));
+        const int frames = static_cast<int>(std::lround(seconds / Frame));
         for (int i = 0; i < frames; ++i) {
             const State* before = machine.CurrentState();
             const bool wasFinished = before && before->finished;
@@ -57,7 +57,7 @@ protected:
 TEST_F(MonsterBehaviourTest, WithoutTargetsAMonsterIdlesThenWalksToARandomPointOfItsAreaAndIdlesAgain) {
     Person* hedgehog = Actor("HedgehogData", "Monster", {0, 0});
     StateMachine& brain = Brain(*hedgehog);
-    ASSERT_LT(StepUntilAwake(brain), kFirstCullingPass);
+    ASSERT_LT(StepUntilAwake(brain), FirstCullingPass);
     ASSERT_EQ(brain.StateKey(), StateEnum::Idle);
     const float start = Time::TimeSinceStart();
     EXPECT_FALSE(hedgehog->CanMove()) << "idling stands still";
@@ -78,8 +78,8 @@ TEST_F(MonsterBehaviourTest, WithoutTargetsAMonsterIdlesThenWalksToARandomPointO
     ASSERT_GE(visits.size(), 3u);
     EXPECT_EQ(visits[0].key, StateEnum::Walk);
     // The idle lasts its second, and the next check (at most 0.3 s later) starts the walk.
-    EXPECT_GE(visits[0].at - start, 1.f - kFrame);
-    EXPECT_LE(visits[0].at - start, 1.3f + 2 * kFrame);
+    EXPECT_GE(visits[0].at - start, 1.f - Frame);
+    EXPECT_LE(visits[0].at - start, 1.3f + 2 * Frame);
     EXPECT_EQ(visits[1].key, StateEnum::Idle);
     EXPECT_EQ(visits[2].key, StateEnum::Walk);
     ASSERT_EQ(arrivals.size(), 2u);
@@ -96,7 +96,7 @@ TEST_F(MonsterBehaviourTest, ATargetInViewButOutOfRangeIsChasedAfterTheIdleEnds)
     Person* slime = Actor("SlimeData", "Monster", {-3, 0});
     Person* hero = Actor("HeroData", "", {1, 0}, false);
     StateMachine& brain = Brain(*slime);
-    const std::vector<Visit> visits = Watch(brain, 1.f - 2 * kFrame);
+    const std::vector<Visit> visits = Watch(brain, 1.f - 2 * Frame);
     EXPECT_TRUE(visits.empty() || (visits.size() == 1 && visits[0].key == StateEnum::Idle)) << "the idle runs its course";
 
     ASSERT_LT(StepUntil([&] { return brain.StateKey() == StateEnum::Walk; }, 40), 40);
@@ -115,13 +115,13 @@ TEST_F(MonsterBehaviourTest, ATargetInRangeInterruptsAnIdleAtTheNextCheckUnlessT
         bool needFinish;
         float earliest, latest;
     };
-    for (const Case& c : {Case{false, 0.f, 0.3f + 2 * kFrame}, Case{true, 2.f - kFrame, 2.3f + 2 * kFrame}}) {
+    for (const Case& c : {Case{false, 0.f, 0.3f + 2 * Frame}, Case{true, 2.f - Frame, 2.3f + 2 * Frame}}) {
         SCOPED_TRACE(c.needFinish ? "must finish" : "may be interrupted");
         Person* slime = Actor("SlimeData", "Monster", {0, 0});
         Actor("HeroData", "", {0.8f, 0}, false);
         StateMachine& brain = Brain(*slime);
         brain.AddParam(StateParam::IdleTime, 2.f);
-        ASSERT_LT(StepUntilAwake(brain), kFirstCullingPass);
+        ASSERT_LT(StepUntilAwake(brain), FirstCullingPass);
         brain.GetState<IdleState>(StateEnum::Idle).needFinish = c.needFinish;
         const float start = Time::TimeSinceStart();
         ASSERT_LT(StepUntil([&] { return brain.StateKey() == StateEnum::Attack; }, 4 * 60), 4 * 60);
@@ -152,8 +152,8 @@ TEST_F(MonsterBehaviourTest, AnAttackingMonsterFiresOncePerStayAndAgainAtTheFirs
     EXPECT_GE(stays, static_cast<int>(uses.size())) << "one shot per stay";
     EXPECT_LE(stays, static_cast<int>(uses.size()) + 1) << "one shot per stay";
     for (std::size_t i = 1; i < uses.size(); ++i) {
-        EXPECT_GE(uses[i] - uses[i - 1], period - kFrame);
-        EXPECT_LE(uses[i] - uses[i - 1], period + 0.3f + 3 * kFrame);
+        EXPECT_GE(uses[i] - uses[i - 1], period - Frame);
+        EXPECT_LE(uses[i] - uses[i - 1], period + 0.3f + 3 * Frame);
     }
 }
 
@@ -296,7 +296,7 @@ TEST_F(MonsterBehaviourTest, ABeeChasesAtOnceAndAPlaneStaysWhereItIs) {
     Step();
     const float start = Time::TimeSinceStart();
     ASSERT_LT(StepUntil([&] { return beeBrain.StateKey() == StateEnum::Walk; }, 60), 60);
-    EXPECT_LE(Time::TimeSinceStart() - start, 0.3f + 2 * kFrame) << "a target in view interrupts the idle";
+    EXPECT_LE(Time::TimeSinceStart() - start, 0.3f + 2 * Frame) << "a target in view interrupts the idle";
 
     Person* plane = Actor("PlaneData", "PlaneMonster", {-4, -4});
     StateMachine& planeBrain = Brain(*plane);

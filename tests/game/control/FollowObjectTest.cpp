@@ -21,7 +21,7 @@ namespace {
 using VexCore::Person;
 using VexCore::StatusType;
 
-constexpr float kTolerance = 1e-4f;
+constexpr float Tolerance = 1e-4f;
 
 class FollowObjectTest : public PersonFixture {
 protected:
@@ -44,9 +44,9 @@ protected:
     }
     static void ExpectAt(const GameObject& object, Vector3 expected) {
         const Vector3 at = object.transform().Position();
-        EXPECT_NEAR(at.x, expected.x, kTolerance);
-        EXPECT_NEAR(at.y, expected.y, kTolerance);
-        EXPECT_NEAR(at.z, expected.z, kTolerance);
+        EXPECT_NEAR(at.x, expected.x, Tolerance);
+        EXPECT_NEAR(at.y, expected.y, Tolerance);
+        EXPECT_NEAR(at.z, expected.z, Tolerance);
     }
 
     TemplateLibrary library;
@@ -55,7 +55,7 @@ protected:
 };
 
 TEST_F(FollowObjectTest, TheFollowerFloatsAboveTheActorsPictureOrAtItsAuthoredOffset) {
-    ASSERT_NEAR(person->ViewOffset(), 2, kTolerance);
+    ASSERT_NEAR(person->ViewOffset(), 2, Tolerance);
     struct Case {
         const char* fields;
         Vector2 offset;
@@ -66,8 +66,8 @@ TEST_F(FollowObjectTest, TheFollowerFloatsAboveTheActorsPictureOrAtItsAuthoredOf
         SCOPED_TRACE(c.fields);
         FollowObject* follower = MakeFollower(c.fields);
         EXPECT_EQ(follower->FollowTo(*person), follower);
-        EXPECT_NEAR(follower->offset.x, c.offset.x, kTolerance);
-        EXPECT_NEAR(follower->offset.y, c.offset.y, kTolerance);
+        EXPECT_NEAR(follower->offset.x, c.offset.x, Tolerance);
+        EXPECT_NEAR(follower->offset.y, c.offset.y, Tolerance);
         ExpectAt(follower->gameObject(), {3 + c.offset.x, 4 + c.offset.y, 1});  // placed at once
         GameObject::Destroy(&follower->gameObject());
         Step();
@@ -103,7 +103,7 @@ TEST_F(FollowObjectTest, ASizeChangeReadsTheOffsetAgainAndAGoneFollowerNoLongerL
     FollowObject* follower = MakeFollower(R"({"type": "FollowObject"})")->FollowTo(*person);
     follower->offset.y = 0;
     person->OnSizeChanged();
-    EXPECT_NEAR(follower->offset.y, 2, kTolerance);
+    EXPECT_NEAR(follower->offset.y, 2, Tolerance);
 
     // Following another actor drops the first one's subscription too.
     Person* other = Spawn(data, {0, 0, 0});

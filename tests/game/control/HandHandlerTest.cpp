@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr float kTolerance = 1e-4f;
+constexpr float Tolerance = 1e-4f;
 
 class HandHandlerTest : public PersonFixture {
 protected:
@@ -72,8 +72,8 @@ TEST_F(HandHandlerTest, TheFakeHandSticksToTheHeldWeaponsPicture) {
         weapon->transform().SetPosition({2, -1, 0});
         Step();
         const Vector3 hand = handler->FakeHand()->transform().Position();
-        EXPECT_NEAR(hand.x, withView ? 2.5f : 2.f, kTolerance);
-        EXPECT_NEAR(hand.y, -1, kTolerance);
+        EXPECT_NEAR(hand.x, withView ? 2.5f : 2.f, Tolerance);
+        EXPECT_NEAR(hand.y, -1, Tolerance);
 
         person->OnWeaponChange(nullptr);
         ExpectEmptyHanded();

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr float kTolerance = 1e-3f;
+constexpr float Tolerance = 1e-3f;
 
 class JoysticTest : public EngineFixture {
 protected:
@@ -55,21 +55,21 @@ TEST_F(JoysticTest, AnyDragIsAFullLengthDirectionWithTheKnobHeldWithinTheRadius)
         SCOPED_TRACE(testing::Message() << "drag " << c.drag.x << ", " << c.drag.y);
         Drag(centre, c.drag);
         ASSERT_TRUE(joystick->InUse());
-        EXPECT_NEAR(Joystic::Direction().x, c.drag.x, kTolerance);
-        EXPECT_NEAR(Joystic::Direction().y, c.drag.y, kTolerance);
+        EXPECT_NEAR(Joystic::Direction().x, c.drag.x, Tolerance);
+        EXPECT_NEAR(Joystic::Direction().y, c.drag.y, Tolerance);
         const Vector2 unit = c.drag.Normalized();
-        EXPECT_NEAR(Joystic::GetDirection().x, unit.x, kTolerance);
-        EXPECT_NEAR(Joystic::GetDirection().y, unit.y, kTolerance);
-        EXPECT_NEAR(Joystic::GetDirection().Magnitude(), 1, kTolerance) << "there is no dead zone";
+        EXPECT_NEAR(Joystic::GetDirection().x, unit.x, Tolerance);
+        EXPECT_NEAR(Joystic::GetDirection().y, unit.y, Tolerance);
+        EXPECT_NEAR(Joystic::GetDirection().Magnitude(), 1, Tolerance) << "there is no dead zone";
 
         ASSERT_TRUE(joystick->Knob()->ActiveSelf());
         ASSERT_TRUE(joystick->KnobShadow()->ActiveSelf());
         const Vector2 shadow = ScreenPosition(joystick->KnobShadow());
-        EXPECT_NEAR(shadow.x, centre.x, kTolerance);
-        EXPECT_NEAR(shadow.y, centre.y, kTolerance);
+        EXPECT_NEAR(shadow.x, centre.x, Tolerance);
+        EXPECT_NEAR(shadow.y, centre.y, Tolerance);
         const Vector2 knob = ScreenPosition(joystick->Knob()) - shadow;
-        EXPECT_NEAR(knob.x, c.knobFromShadow.x, kTolerance);
-        EXPECT_NEAR(knob.y, c.knobFromShadow.y, kTolerance);
+        EXPECT_NEAR(knob.x, c.knobFromShadow.x, Tolerance);
+        EXPECT_NEAR(knob.y, c.knobFromShadow.y, Tolerance);
 
         input().TouchUp(0, centre + c.drag);
         Step(2);
@@ -177,7 +177,7 @@ TEST_F(JoysticTest, AuthoredPicturesAndRadiusComeFromTheTemplate) {
     EXPECT_EQ(authored->KnobShadow()->Name(), "shadow");
     EXPECT_FALSE(authored->Knob()->ActiveSelf()) << "hidden until a finger drags";
     Drag(centre, {100, 0});
-    EXPECT_NEAR((ScreenPosition(authored->Knob()) - ScreenPosition(authored->KnobShadow())).x, 40, kTolerance);
+    EXPECT_NEAR((ScreenPosition(authored->Knob()) - ScreenPosition(authored->KnobShadow())).x, 40, Tolerance);
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ namespace {
 using VexCore::Person;
 using VexCore::StatusType;
 
-constexpr float kTolerance = 1e-3f;
-const float kDiagonal = 1 / std::sqrt(2.f);
+constexpr float Tolerance = 1e-3f;
+const float Diagonal = 1 / std::sqrt(2.f);
 
 class PlayerControllerTest : public PersonFixture {
 protected:
@@ -77,13 +77,13 @@ TEST_F(PlayerControllerTest, KeysMoveTheHeroAndDiagonalsAreUnitLength) {
         Vector2 direction;
     };
     SpawnHero();
-    for (const Case& c : {Case{{"right"}, {1, 0}}, Case{{"left", "up"}, {-kDiagonal, kDiagonal}},
-                          Case{{"d", "s"}, {kDiagonal, -kDiagonal}}, Case{{"left", "right"}, {0, 0}}, Case{{}, {0, 0}}}) {
+    for (const Case& c : {Case{{"right"}, {1, 0}}, Case{{"left", "up"}, {-Diagonal, Diagonal}},
+                          Case{{"d", "s"}, {Diagonal, -Diagonal}}, Case{{"left", "right"}, {0, 0}}, Case{{}, {0, 0}}}) {
         Hold(c.keys, true);
         Step();
         SCOPED_TRACE(testing::Message() << "expected " << c.direction.x << ", " << c.direction.y);
-        EXPECT_NEAR(hero->MoveDir().x, c.direction.x, kTolerance);
-        EXPECT_NEAR(hero->MoveDir().y, c.direction.y, kTolerance);
+        EXPECT_NEAR(hero->MoveDir().x, c.direction.x, Tolerance);
+        EXPECT_NEAR(hero->MoveDir().y, c.direction.y, Tolerance);
         Hold(c.keys, false);
         Step();
     }
@@ -104,7 +104,7 @@ TEST_F(PlayerControllerTest, AJoystickDragOfAnyLengthWalksAtFullSpeed) {
         Drag({pixels, 0});
         ASSERT_TRUE(joystick->InUse());
         Step(40);
-        EXPECT_NEAR(hero->MoveDir().x, 1, kTolerance);
+        EXPECT_NEAR(hero->MoveDir().x, 1, Tolerance);
         EXPECT_NEAR(Velocity().x, 3, 0.01f);
         EXPECT_NEAR(Velocity().y, 0, 0.01f);
         EXPECT_GT(hero->transform().Position().x, startX + 1);
@@ -128,8 +128,8 @@ TEST_F(PlayerControllerTest, TheMouseDraggedFromTheScreenCentreWalksTheHero) {
     const Vector3 walked = hero->transform().Position();
     EXPECT_LT(walked.x, 1.5f);
     EXPECT_GT(walked.y, 2.5f);
-    EXPECT_NEAR(hero->MoveDir().x, -kDiagonal, kTolerance);
-    EXPECT_NEAR(hero->MoveDir().y, kDiagonal, kTolerance);
+    EXPECT_NEAR(hero->MoveDir().x, -Diagonal, Tolerance);
+    EXPECT_NEAR(hero->MoveDir().y, Diagonal, Tolerance);
     EXPECT_TRUE(hero->IsFlip()) << "it faces the way it walks";
 
     input().SetMouseButton(0, false);
@@ -228,8 +228,8 @@ TEST_F(PlayerControllerTest, TheFallenHeroLeavesItsParentWhereItFell) {
     Step();
     ASSERT_EQ(deaths.records.size(), 1u);
     EXPECT_TRUE(detached);
-    EXPECT_NEAR(fellAt.x, 6, kTolerance);
-    EXPECT_NEAR(fellAt.y, 5, kTolerance);
+    EXPECT_NEAR(fellAt.x, 6, Tolerance);
+    EXPECT_NEAR(fellAt.y, 5, Tolerance);
 }
 
 TEST_F(PlayerControllerTest, LosingASummonSlotKillsTheOldestHelper) {

@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Files::WriteAtomic(LoadSave::GetFilePath(), "inventory");
-        Files::WriteAtomic(LoadSave::GetFilePath(LoadSave::SKINS_FILE_NAME), "skins");
+        Files::WriteAtomic(LoadSave::GetFilePath(LoadSave::SkinsFileName), "skins");
         Files::WriteAtomic(ErrorWriter::FilePath(), "errors\n");
         PrefsKeys::Int(PrefKey::aliveKills).Set(12);
         PrefsKeys::Flag(PrefKey::music_key).Set(false);
@@ -31,7 +31,7 @@ protected:
 TEST_F(DebugButtonTest, ResetHeroDeletesTheSavesTheSkinsAndEveryPreferencesKey) {
     DebugButton::ResetHeroAction();
     EXPECT_FALSE(Exists(LoadSave::GetFilePath()));
-    EXPECT_FALSE(Exists(LoadSave::GetFilePath(LoadSave::SKINS_FILE_NAME)));
+    EXPECT_FALSE(Exists(LoadSave::GetFilePath(LoadSave::SkinsFileName)));
     EXPECT_TRUE(Prefs::Store().Values().empty());
     EXPECT_TRUE(PrefsKeys::Flag(PrefKey::music_key).Get()) << "back to its default";
     EXPECT_TRUE(Exists(ErrorWriter::FilePath())) << "the error log is no progress";
@@ -41,7 +41,7 @@ TEST_F(DebugButtonTest, ResetHeroDeletesTheSavesTheSkinsAndEveryPreferencesKey) 
 
 TEST_F(DebugButtonTest, ClearSkinsDeletesOnlyTheSkinsFile) {
     DebugButton::ClearSkins();
-    EXPECT_FALSE(Exists(LoadSave::GetFilePath(LoadSave::SKINS_FILE_NAME)));
+    EXPECT_FALSE(Exists(LoadSave::GetFilePath(LoadSave::SkinsFileName)));
     EXPECT_TRUE(Exists(LoadSave::GetFilePath()));
     EXPECT_EQ(PrefsKeys::Int(PrefKey::aliveKills).Get(), 12);
 }

@@ -117,7 +117,7 @@ TEST_F(PersonWeaponTest, TryUseWeaponRunsAFullCycleDrivenByTheClipsAttackEvent) 
     const int toHit = StepUntil([&] { return slime->statusList.CurrentHp() < 20.f; });
     EXPECT_FLOAT_EQ(slime->statusList.CurrentHp(), 15.f);
     const int toFree = toHit + StepUntil([&] { return !hero->WeaponInUse(); });
-    EXPECT_NEAR(toFree * kFrame, 1.f, 2 * kFrame);
+    EXPECT_NEAR(toFree * Frame, 1.f, 2 * Frame);
     EXPECT_TRUE(hero->CanShoot());
 
     // A dead hero does not attack.
@@ -207,7 +207,7 @@ TEST_F(PersonWeaponTest, DeathDropsMaterialsAsLootAndPlaysTheDeathClip) {
     ASSERT_EQ(loot.size(), 1u);
     EXPECT_EQ(loot.front()->Item()->Data(), gel);
     const Ref<Person> handle = slime;
-    Step(static_cast<int>(kDeathClip / kFrame) + 2);
+    Step(static_cast<int>(DeathClip / Frame) + 2);
     EXPECT_FALSE(handle);
 }
 

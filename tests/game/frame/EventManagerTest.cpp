@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/frame/Events.h"
@@ -197,6 +198,33 @@ TEST_F(EventManagerTest, ADestroyedListenerLeavesTheBus) {
 
     a.Unsubscribe();
     EXPECT_FALSE(EventManager::HasSubscribers(typeid(Ping)));
+}
+
+TEST_F(EventManagerTest, AConnectionEndsItsSubscriptionOnResetOrDestruction) {
+    Connection held = EventManager::Connect<Ping>(&a);
+    {
+        Connection scoped = EventManager::Connect<Ping>(&b);
+        EventManager::TriggerEvent(Ping{1});
+    }
+    EventManager::TriggerEvent(Ping{2});
+    // Connecting again keeps the one subscription, as subscribing twice does.
+    Connection again = EventManager::Connect<Ping>(&a);
+    EventManager::TriggerEvent(Ping{3});
+    EXPECT_EQ((std::vector<std::string>{"a:1", "b:1", "a:2", "a:3"}), calls);
+
+    held.Reset();
+    EXPECT_FALSE(EventManager::SubscriptionExists<Ping>(&a));
+    again.Reset();  // the subscription it named is gone already: nothing happens
+    EXPECT_FALSE(EventManager::HasSubscribers(typeid(Ping)));
+}
+
+TEST_F(EventManagerTest, AConnectionMovedAwayKeepsTheSubscriptionAlive) {
+    Connection first = EventManager::Connect<Ping>(&a);
+    Connection second = std::move(first);
+    first.Reset();
+    EXPECT_TRUE(EventManager::SubscriptionExists<Ping>(&a));
+    second = {};
+    EXPECT_FALSE(EventManager::SubscriptionExists<Ping>(&a));
 }
 
 TEST_F(EventManagerTest, ANullListenerIsRefused) {

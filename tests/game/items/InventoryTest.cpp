@@ -70,7 +70,7 @@ TEST_F(InventoryTest, StackableKindsMergeAndTheAddedItemIsAnnounced) {
 // A merged stack stops at the largest count: wrapping round would turn a full stack negative, and
 // the next change notification would remove it with everything it held.
 TEST_F(InventoryTest, MergedStacksStopAtTheLargestCountAndKeepWhatTheyHeld) {
-    constexpr int kMax = 2147483647;
+    constexpr int MaxCount = 2147483647;
     struct Case {
         const char* name;
         std::vector<int> adds;
@@ -78,11 +78,11 @@ TEST_F(InventoryTest, MergedStacksStopAtTheLargestCountAndKeepWhatTheyHeld) {
         bool piecesLeftOut;
     };
     const Case cases[] = {
-        {"full plus five", {kMax, 5}, kMax, true},
-        {"full plus full", {kMax, kMax}, kMax, true},
-        {"near full plus enough to pass", {kMax - 2, 3}, kMax, true},
-        {"near full plus exactly enough", {kMax - 3, 3}, kMax, false},
-        {"many large adds", {1 << 30, 1 << 30, 1 << 30, 1 << 30}, kMax, true},
+        {"full plus five", {MaxCount, 5}, MaxCount, true},
+        {"full plus full", {MaxCount, MaxCount}, MaxCount, true},
+        {"near full plus enough to pass", {MaxCount - 2, 3}, MaxCount, true},
+        {"near full plus exactly enough", {MaxCount - 3, 3}, MaxCount, false},
+        {"many large adds", {1 << 30, 1 << 30, 1 << 30, 1 << 30}, MaxCount, true},
         {"small ones still add up", {3, 5}, 8, false},
     };
     for (const Case& c : cases) {

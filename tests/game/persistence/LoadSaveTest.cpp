@@ -224,45 +224,45 @@ TEST_F(LoadSaveTest, AFileThatCannotBeASaveIsKeptAsideAndTheGameStartsFresh) {
 // Counts in a save are whatever the file says: pieces beyond the largest count are not kept,
 // and a count below 1 is no piece at all (merged, it would take pieces the hero holds).
 TEST_F(LoadSaveTest, CountsFromASaveNeverOverflowNorTakePiecesAway) {
-    constexpr int kMax = 2147483647;
+    constexpr int MaxCount = 2147483647;
     struct Case {
         const char* name;
         std::vector<SaveItem> saved;
         std::vector<Entry> loaded;
     };
     const Case cases[] = {
-        {"two full stacks", {SaveItem("WoodData", kMax, 0, false), SaveItem("WoodData", kMax, 1, false)}, {{"WoodData", kMax, 0, false}}},
-        {"full and five", {SaveItem("WoodData", kMax, 0, false), SaveItem("WoodData", 5, 1, false)}, {{"WoodData", kMax, 0, false}}},
+        {"two full stacks", {SaveItem("WoodData", MaxCount, 0, false), SaveItem("WoodData", MaxCount, 1, false)}, {{"WoodData", MaxCount, 0, false}}},
+        {"full and five", {SaveItem("WoodData", MaxCount, 0, false), SaveItem("WoodData", 5, 1, false)}, {{"WoodData", MaxCount, 0, false}}},
         {"a negative count after a stack", {SaveItem("WoodData", 8, 0, false), SaveItem("WoodData", -5, 1, false)}, {{"WoodData", 8, 0, false}}},
-        {"the lowest count", {SaveItem("WoodData", -kMax - 1, 0, false), SaveItem("WoodData", 8, 3, false)}, {{"WoodData", 8, 3, false}}},
+        {"the lowest count", {SaveItem("WoodData", -MaxCount - 1, 0, false), SaveItem("WoodData", 8, 3, false)}, {{"WoodData", 8, 3, false}}},
         {"no pieces", {SaveItem("WoodData", 0, 0, false), SaveItem("SlimeHelmetData", -1, 1, false)}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SavePlayer player;
         player.inventory = c.saved;
-        player.cards = {SaveCard(CardId::PolterBossKilled, kMax), SaveCard(CardId::PolterBossKilled, kMax), SaveCard(CardId::RouterBossKilled, -4)};
+        player.cards = {SaveCard(CardId::PolterBossKilled, MaxCount), SaveCard(CardId::PolterBossKilled, MaxCount), SaveCard(CardId::RouterBossKilled, -4)};
         ASSERT_TRUE(LoadSave::SaveObject(player, LoadSave::FILE_NAME));
         LogCapture quiet;
         UnitModel loaded;
         ASSERT_TRUE(LoadSave::Load(loaded));
         EXPECT_EQ(Entries(loaded), c.loaded);
-        EXPECT_EQ(loaded.deck->cardMap.at(CardId::PolterBossKilled).count, kMax);
+        EXPECT_EQ(loaded.deck->cardMap.at(CardId::PolterBossKilled).count, MaxCount);
         EXPECT_FALSE(loaded.deck->Has(CardId::RouterBossKilled));
     }
 }
 
 TEST_F(LoadSaveTest, SkinsAreSavedAsTheFormatterWritesThemAndReadBack) {
     const std::vector<SaveSkin> skins{SaveSkin("Hero", 1, true), SaveSkin("Frog", 0, false)};
-    ASSERT_TRUE(LoadSave::SaveObject(skins, LoadSave::SKINS_FILE_NAME));
+    ASSERT_TRUE(LoadSave::SaveObject(skins, LoadSave::SkinsFileName));
     EXPECT_EQ(ReadFile(LoadSave::GetFilePath("Skins.dat")), FormatterFile("formatter-skins.dat"));
-    EXPECT_EQ(LoadSave::LoadObject<std::vector<SaveSkin>>(LoadSave::SKINS_FILE_NAME), skins);
+    EXPECT_EQ(LoadSave::LoadObject<std::vector<SaveSkin>>(LoadSave::SkinsFileName), skins);
 
-    LoadSave::RemoveSaves(LoadSave::SKINS_FILE_NAME);
+    LoadSave::RemoveSaves(LoadSave::SkinsFileName);
     LogCapture log;
-    EXPECT_FALSE(LoadSave::LoadObject<std::vector<SaveSkin>>(LoadSave::SKINS_FILE_NAME).has_value());
+    EXPECT_FALSE(LoadSave::LoadObject<std::vector<SaveSkin>>(LoadSave::SkinsFileName).has_value());
     WriteFile(LoadSave::GetFilePath("Skins.dat"), FormatterFile("formatter-inventory.dat"));
-    EXPECT_FALSE(LoadSave::LoadObject<std::vector<SaveSkin>>(LoadSave::SKINS_FILE_NAME).has_value());
+    EXPECT_FALSE(LoadSave::LoadObject<std::vector<SaveSkin>>(LoadSave::SkinsFileName).has_value());
     EXPECT_EQ(log.Count(LogType::Error), 1u);
     EXPECT_TRUE(Files::Exists(LoadSave::GetFilePath("Skins.dat.unreadable")));
 }

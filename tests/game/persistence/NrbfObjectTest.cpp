@@ -16,18 +16,18 @@ const NrbfObject* Next(const NrbfObject& object) {
 // A message may chain objects as deep as it likes; releasing the chain must not take a stack
 // frame per link. Classes and arrays alternate, so both ways of holding an object are walked.
 TEST(NrbfObjectTest, AChainOfAQuarterMillionIsReleasedWithoutRecursionAndSharedPartsStay) {
-    constexpr int kLength = 250'000;
-    constexpr int kKeptAt = kLength / 2;
+    constexpr int ChainLength = 250'000;
+    constexpr int KeptAt = ChainLength / 2;
     NrbfObjectPtr head = NrbfObject::MakeClass("N", "L");
     NrbfObjectPtr kept;
     NrbfObject* tail = head.get();
-    for (int i = 1; i < kLength; ++i) {
+    for (int i = 1; i < ChainLength; ++i) {
         NrbfObjectPtr next = i % 2 ? NrbfObject::MakeArray(NrbfTypeInfo{}, {}) : NrbfObject::MakeClass("N", "L");
         if (tail->kind == NrbfObject::Kind::Array)
             tail->elements.emplace_back(next);
         else
             tail->Add("next", NrbfTypeInfo{}, next);
-        if (i == kKeptAt) kept = next;
+        if (i == KeptAt) kept = next;
         tail = next.get();
     }
     head.reset();
@@ -35,7 +35,7 @@ TEST(NrbfObjectTest, AChainOfAQuarterMillionIsReleasedWithoutRecursionAndSharedP
     // The part another owner holds is whole, to its end.
     int length = 0;
     for (const NrbfObject* link = kept.get(); link; link = Next(*link)) ++length;
-    EXPECT_EQ(length, kLength - kKeptAt);
+    EXPECT_EQ(length, ChainLength - KeptAt);
     kept.reset();
 }
 

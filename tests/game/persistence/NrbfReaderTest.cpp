@@ -14,7 +14,7 @@ namespace {
 std::string Int(std::int32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); }
 std::string Text(const std::string& text) { return std::string(1, static_cast<char>(text.size())) + text; }
 std::string Header(std::int32_t root) { return std::string(1, '\0') + Int(root) + Int(-1) + Int(1) + Int(0); }
-const std::string kEnd = "\x0b";
+const std::string End = "\x0b";
 
 // A message the reader must refuse, with a piece of the message it must give.
 struct RefusedCase {
@@ -133,7 +133,7 @@ TEST(NrbfReaderTest, IdsNeedNotBeContiguousNorInOrder) {
                               "\x09" + Int(3) + "\x09" + Int(-40) +
                               "\x05" + Int(3) + Text("LoadSave+SaveSkin") + Int(3) + Text("name") + Text("count") + Text("isEquip") +
                               std::string("\x01\x00\x00\x08\x01", 5) + Int(7) + "\x06" + Int(900) + Text("Hero") + Int(1) + "\x01" +
-                              "\x01" + Int(-40) + Int(3) + "\x09" + Int(900) + Int(0) + std::string(1, '\0') + kEnd;
+                              "\x01" + Int(-40) + Int(3) + "\x09" + Int(900) + Int(0) + std::string(1, '\0') + End;
     const NrbfObjectPtr root = NrbfReader::Read(bytes);
     const auto skins = NrbfList::Elements(*root, "LoadSave+SaveSkin");
     ASSERT_EQ(skins.size(), 2u);
@@ -154,21 +154,21 @@ TEST(NrbfReaderTest, ContentItCannotReadIsAClearError) {
     const std::string lib = "\x0c" + Int(2) + Text("L");
     const RefusedCase cases[] = {
         {"no header", "\x05" + Int(1), "no header"},
-        {"another version", std::string(1, '\0') + Int(1) + Int(-1) + Int(2) + Int(0) + kEnd, "version 2.0"},
+        {"another version", std::string(1, '\0') + Int(1) + Int(-1) + Int(2) + Int(0) + End, "version 2.0"},
         {"an unknown record", Header(1) + "\x42", "record type 66"},
         {"a record our files never hold", Header(1) + "\x03" + Int(1), "record type 3"},
         {"no end record", Header(1) + lib + classA + "\x0a", "ends early"},
-        {"a missing root", Header(9) + lib + classA + "\x0a" + kEnd, "root object 9"},
-        {"a reference to nothing", Header(1) + lib + classA + "\x09" + Int(77) + kEnd, "missing object 77"},
-        {"an id used twice", Header(1) + lib + classA + "\x0a" + "\x01" + Int(1) + Int(1) + "\x0a" + kEnd, "appears twice"},
-        {"an unknown library", Header(1) + classA + "\x0a" + kEnd, "unknown library id 2"},
-        {"unknown class metadata", Header(1) + "\x01" + Int(1) + Int(5) + kEnd, "metadata id 5"},
-        {"an object that holds itself", Header(1) + lib + classA + "\x09" + Int(1) + kEnd, "refers back to itself"},
+        {"a missing root", Header(9) + lib + classA + "\x0a" + End, "root object 9"},
+        {"a reference to nothing", Header(1) + lib + classA + "\x09" + Int(77) + End, "missing object 77"},
+        {"an id used twice", Header(1) + lib + classA + "\x0a" + "\x01" + Int(1) + Int(1) + "\x0a" + End, "appears twice"},
+        {"an unknown library", Header(1) + classA + "\x0a" + End, "unknown library id 2"},
+        {"unknown class metadata", Header(1) + "\x01" + Int(1) + Int(5) + End, "metadata id 5"},
+        {"an object that holds itself", Header(1) + lib + classA + "\x09" + Int(1) + End, "refers back to itself"},
         {"a huge member count", Header(1) + "\x05" + Int(1) + Text("A") + Int(0x7fffffff), "more than the message can hold"},
         {"a negative array length", Header(1) + "\x10" + Int(1) + Int(-1), "negative array length"},
-        {"a huge array", Header(1) + "\x10" + Int(1) + Int(0x7fffffff) + "\x0e" + Int(0x7fffffff) + kEnd, "larger than a save"},
-        {"nulls past the array", Header(1) + "\x10" + Int(1) + Int(2) + "\x0d\x03" + kEnd, "past the end"},
-        {"nulls in a class", Header(1) + lib + classA + "\x0d\x02" + kEnd, "outside an array"},
+        {"a huge array", Header(1) + "\x10" + Int(1) + Int(0x7fffffff) + "\x0e" + Int(0x7fffffff) + End, "larger than a save"},
+        {"nulls past the array", Header(1) + "\x10" + Int(1) + Int(2) + "\x0d\x03" + End, "past the end"},
+        {"nulls in a class", Header(1) + lib + classA + "\x0d\x02" + End, "outside an array"},
         {"a two-dimensional array", Header(1) + "\x07" + Int(1) + "\x02" + Int(2), "single dimension"},
         {"an unknown member type", Header(1) + "\x05" + Int(1) + Text("A") + Int(1) + Text("o") + "\x09", "member type 9"},
         {"an overlong text length", Header(1) + "\x06" + Int(1) + "\xff\xff\xff\xff\xff\x01", "longer than five bytes"},
@@ -190,11 +190,11 @@ TEST(NrbfReaderTest, WhatASaveCannotHoldIsRefusedWithTheLimitItBreaks) {
     for (int id = 2; id < 20; ++id) manyMembers += "\x01" + Int(id) + Int(1) + std::string(4096 * 4, '\x00');
     const RefusedCase cases[] = {
         {"a chain of 150,000 records", ChainMessage(150'000), "more than 16384 records"},
-        {"too many texts", manyTexts + kEnd, "more than 16384 records"},
-        {"too many members", manyMembers + kEnd, "more than 65536 members"},
-        {"a text too long", Header(1) + "\x06" + Int(1) + "\x81\x80\x04" + longText + kEnd, "longer than a save holds"},
+        {"too many texts", manyTexts + End, "more than 16384 records"},
+        {"too many members", manyMembers + End, "more than 65536 members"},
+        {"a text too long", Header(1) + "\x06" + Int(1) + "\x81\x80\x04" + longText + End, "longer than a save holds"},
         {"too many elements", Header(1) + "\x10" + Int(1) + Int(40000) + "\x0e" + Int(40000) + "\x10" + Int(2) + Int(40000), "larger than a save can be"},
-        {"a message too large", Header(1) + std::string(NrbfReader::MaxMessageBytes, '\x0a') + kEnd, "more than a save can be"},
+        {"a message too large", Header(1) + std::string(NrbfReader::MaxMessageBytes, '\x0a') + End, "more than a save can be"},
     };
     ExpectEachRefused(cases);
     // Up to the limits a chain reads whole.

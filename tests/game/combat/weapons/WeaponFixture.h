@@ -35,9 +35,9 @@
 
 class WeaponFixture : public PersonFixture {
 protected:
-    static constexpr float kAttackClip = 0.8f;
-    static constexpr float kAttackMoment = 0.4f;  // clip time of "AttackEvent"
-    static constexpr float kDeathClip = 0.5f;
+    static constexpr float AttackClip = 0.8f;
+    static constexpr float AttackMoment = 0.4f;  // clip time of "AttackEvent"
+    static constexpr float DeathClip = 0.5f;
 
     void SetUp() override {
         PersonFixture::SetUp();
@@ -70,7 +70,7 @@ protected:
 
     // Idle (no clip) -> Attack on the trigger, back to Idle at its end; Die from anywhere.
     static std::shared_ptr<const AnimatorController> AttackController() {
-        return AttackAnimator("fighter", {kAttackClip, kAttackMoment, kDeathClip});
+        return AttackAnimator("fighter", {AttackClip, AttackMoment, DeathClip});
     }
 
     // The animated parts of an actor's template: the view with its animator, wrapper and relay.

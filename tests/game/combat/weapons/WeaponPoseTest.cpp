@@ -18,7 +18,7 @@ using VexCore::StatusType;
 
 namespace {
 
-constexpr Vector3 kRest{0.25f, 0, 0};
+constexpr Vector3 Rest{0.25f, 0, 0};
 
 // The picture's place relative to where the template put it: its turn about the hand (degrees)
 // and its shift along the aim (units).
@@ -29,7 +29,7 @@ struct Offset {
 
 Offset OffsetOf(const Transform& view) {
     const Vector3 at = view.LocalPosition();
-    return {view.LocalAngle(), at.x - Mathf::RotateAboutZ(kRest, view.LocalAngle()).x};
+    return {view.LocalAngle(), at.x - Mathf::RotateAboutZ(Rest, view.LocalAngle()).x};
 }
 
 class WeaponPoseTest : public WeaponFixture {
@@ -44,7 +44,7 @@ protected:
     W* ArmWithPicture(Person& fighter) {
         GameObject* object = GameObject::Create("weapon", fighter.ShootAnchor());
         GameObject* view = GameObject::Create("view", &object->transform());
-        view->transform().SetLocalPosition(kRest);
+        view->transform().SetLocalPosition(Rest);
         view->AddComponent<SpriteRenderer>();
         W* weapon = object->AddComponent<W>();
         weapon->SetAnimator(fighter.GetImprovedAnimator());
@@ -81,7 +81,7 @@ TEST_P(WeaponMotionTest, AnAttackMovesThePictureOntoTheBlowAndBackToRest) {
     Transform* view = weapon->View();
     ASSERT_NE(view, nullptr);
     StepUntil([&] { return !weapon->inUse(); });
-    EXPECT_EQ(view->LocalPosition(), kRest);
+    EXPECT_EQ(view->LocalPosition(), Rest);
     EXPECT_EQ(view->LocalAngle(), 0.f);
 
     weapon->Attack();
@@ -92,7 +92,7 @@ TEST_P(WeaponMotionTest, AnAttackMovesThePictureOntoTheBlowAndBackToRest) {
         Step();
         const Offset now = OffsetOf(*view);
         // Swinging about the hand keeps the picture at its distance from it.
-        EXPECT_NEAR(std::hypot(view->LocalPosition().x - now.shift, view->LocalPosition().y), kRest.x, 1e-4f);
+        EXPECT_NEAR(std::hypot(view->LocalPosition().x - now.shift, view->LocalPosition().y), Rest.x, 1e-4f);
         if (!blown && !weapon->prepareToAttack) blown = true;
         if (!blown) {
             highest = std::max(highest, now.angle);
@@ -114,7 +114,7 @@ TEST_P(WeaponMotionTest, AnAttackMovesThePictureOntoTheBlowAndBackToRest) {
 
     // Back at rest once the attack is over.
     Step();
-    EXPECT_EQ(view->LocalPosition(), kRest);
+    EXPECT_EQ(view->LocalPosition(), Rest);
     EXPECT_EQ(view->LocalAngle(), 0.f);
 }
 
@@ -134,10 +134,10 @@ TEST(AttackPoseTest, TheBlowsMomentAndTheClipsEnds) {
         float shift;
     } cases[] = {
         {"swing at the start", AttackPose::Motion::Swing, 0, 0, 0},
-        {"swing on the blow", AttackPose::Motion::Swing, hitAt, -AttackPose::kFollowThrough, 0},
+        {"swing on the blow", AttackPose::Motion::Swing, hitAt, -AttackPose::FollowThrough, 0},
         {"swing at the end", AttackPose::Motion::Swing, 1, 0, 0},
         {"recoil just before the shot", AttackPose::Motion::Recoil, hitAt - 0.01f, 0, 0},
-        {"recoil on the shot", AttackPose::Motion::Recoil, hitAt, AttackPose::kClimb, -AttackPose::kKick},
+        {"recoil on the shot", AttackPose::Motion::Recoil, hitAt, AttackPose::Climb, -AttackPose::Kick},
         {"recoil at the end", AttackPose::Motion::Recoil, 1, 0, 0},
         {"outside the clip", AttackPose::Motion::Swing, 1.5f, 0, 0},
         {"before the clip", AttackPose::Motion::Recoil, -0.1f, 0, 0},
@@ -148,7 +148,7 @@ TEST(AttackPoseTest, TheBlowsMomentAndTheClipsEnds) {
         EXPECT_NEAR(pose.shift, c.shift, 1e-4f) << c.name;
     }
     // A blow on the clip's last moment strikes and ends there; one at its first still swings.
-    EXPECT_NEAR(AttackPose::At(AttackPose::Motion::Swing, 1, 1).angle, -AttackPose::kFollowThrough, 1e-3f);
+    EXPECT_NEAR(AttackPose::At(AttackPose::Motion::Swing, 1, 1).angle, -AttackPose::FollowThrough, 1e-3f);
     EXPECT_NEAR(AttackPose::At(AttackPose::Motion::Swing, 0.5f, 0).angle, AttackPose::At(AttackPose::Motion::Swing, 0.5f, 1e-3f).angle, 1e-3f);
 }
 
@@ -161,7 +161,7 @@ TEST_F(WeaponPoseTest, ADyingWielderDropsItsWeaponToTheGroundAndItFades) {
         hand->transform().SetLocalPosition({0.3f, 0.5f, 0});
         GameObject* object = GameObject::Create("weapon", &hand->transform());
         GameObject* view = GameObject::Create("view", &object->transform());
-        view->transform().SetLocalPosition(kRest);
+        view->transform().SetLocalPosition(Rest);
         view->AddComponent<SpriteRenderer>();
         weapon = object->AddComponent<Sword>();
     });
@@ -182,7 +182,7 @@ TEST_F(WeaponPoseTest, ADyingWielderDropsItsWeaponToTheGroundAndItFades) {
     holder->SetWeaponDir({0, 1});
     EXPECT_EQ(weapon->transform().LocalAngle(), aimed);
 
-    Step(static_cast<int>(kDeathClip / kFrame) - 4);
+    Step(static_cast<int>(DeathClip / Frame) - 4);
     ASSERT_TRUE(view) << "the picture lasts as long as the body";
     EXPECT_LT(view->Position().y, heldAt - 0.3f);
     EXPECT_NEAR(view->Position().y, 3.f, 0.05f) << "down at the wielder's feet";

@@ -38,7 +38,7 @@ TEST_F(WeaponTest, FreshOwnerWaitsOnePeriodBeforeItsFirstAttack) {
     CountingWeapon* weapon = Arm<CountingWeapon>(*duelist);
     EXPECT_TRUE(weapon->inUse());
     const int frames = StepUntil([&] { return !weapon->inUse(); });
-    EXPECT_NEAR(frames * kFrame, 1.0f, 2 * kFrame);
+    EXPECT_NEAR(frames * Frame, 1.0f, 2 * Frame);
     EXPECT_EQ(weapon->uses, 0);
 }
 
@@ -47,7 +47,7 @@ TEST_F(WeaponTest, AttackCycleLastsOnePeriodWithTheClipSqueezedIntoTheAttackTime
     CountingWeapon* weapon = Arm<CountingWeapon>(*duelist);
     StepUntil([&] { return !weapon->inUse(); });
     ImprovedAnimator* animator = duelist->GetImprovedAnimator();
-    ASSERT_FLOAT_EQ(weapon->attackAnimLen, kAttackClip);
+    ASSERT_FLOAT_EQ(weapon->attackAnimLen, AttackClip);
 
     weapon->Attack();
     EXPECT_TRUE(weapon->prepareToAttack);
@@ -65,11 +65,11 @@ TEST_F(WeaponTest, AttackCycleLastsOnePeriodWithTheClipSqueezedIntoTheAttackTime
         }
         if (useFrame < 0 && weapon->uses == 1) useFrame = frame;
     }
-    EXPECT_NEAR(frame * kFrame, 1.0f, 2 * kFrame);  // free again after 1/2 + 0.5 s
+    EXPECT_NEAR(frame * Frame, 1.0f, 2 * Frame);  // free again after 1/2 + 0.5 s
     EXPECT_FLOAT_EQ(attackSpeed, 1.6f);
-    EXPECT_NEAR((lastAttackFrame - firstAttackFrame + 1) * kFrame, 0.5f, 2 * kFrame);
+    EXPECT_NEAR((lastAttackFrame - firstAttackFrame + 1) * Frame, 0.5f, 2 * Frame);
     // The keyed moment half way through the clip comes a quarter second into the attack.
-    EXPECT_NEAR((useFrame - firstAttackFrame) * kFrame, 0.25f, 2 * kFrame);
+    EXPECT_NEAR((useFrame - firstAttackFrame) * Frame, 0.25f, 2 * Frame);
     EXPECT_EQ(weapon->uses, 1);
     EXPECT_FALSE(weapon->prepareToAttack);
     // Outside the attack the stored speed no longer applies.
@@ -98,7 +98,7 @@ TEST_F(WeaponTest, AttackDuringTheAttackStateRestartsTheRechargeWithoutANewTrigg
         if (playing && !wasPlaying) ++attackEntries;
         wasPlaying = playing;
     }
-    EXPECT_NEAR(frames * kFrame, 1.0f, 2 * kFrame);  // a full period from the second order
+    EXPECT_NEAR(frames * Frame, 1.0f, 2 * Frame);  // a full period from the second order
     EXPECT_EQ(attackEntries, 0);
     EXPECT_EQ(weapon->uses, 1);
 }
@@ -195,7 +195,7 @@ TEST_F(WeaponTest, ImprovedAnimatorSpeedsTriggersAndClips) {
     ImprovedAnimator* animator = duelist->GetImprovedAnimator();
     Animator* controller = animator->GetAnimator();
     EXPECT_TRUE(controller->KeepAnimatorControllerStateOnDisable());
-    EXPECT_FLOAT_EQ(animator->GetClipLength("attack"), kAttackClip);
+    EXPECT_FLOAT_EQ(animator->GetClipLength("attack"), AttackClip);
     EXPECT_FLOAT_EQ(animator->GetClipLength("swim"), 1.f);
     EXPECT_EQ(animator->GetClip("swim"), nullptr);
     EXPECT_TRUE(animator->HasAttackEvent());

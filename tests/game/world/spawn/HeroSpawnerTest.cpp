@@ -44,10 +44,10 @@ TEST_F(HeroSpawnerTest, HeroIsBornAtTheSpawnerAndBackAfterItsDeath) {
     EXPECT_TRUE(Spawned(*spawner).empty());
     // The clock runs from the death: two of its three seconds are left.
     EXPECT_TRUE(spawner->WaitingForHero());
-    EXPECT_NEAR(spawner->SecondsUntilHero(), 2.f, 2 * kFrame);
+    EXPECT_NEAR(spawner->SecondsUntilHero(), 2.f, 2 * Frame);
     Run(1.8f);
     EXPECT_TRUE(Spawned(*spawner).empty()) << "the refill waits for the spawn time";
-    EXPECT_NEAR(spawner->SecondsUntilHero(), 0.2f, 2 * kFrame);
+    EXPECT_NEAR(spawner->SecondsUntilHero(), 0.2f, 2 * Frame);
     Run(0.4f);
     ASSERT_EQ(Spawned(*spawner).size(), 1u);
     EXPECT_FALSE(spawner->WaitingForHero());

@@ -102,7 +102,7 @@ protected:
     }
 
     // Steps whole frames until `seconds` of game time have passed.
-    void Run(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f)); }
+    void Run(float seconds) { Step(static_cast<int>(seconds / Frame + 0.5f)); }
 
     std::shared_ptr<Tile> floorTile;
     Tilemap* ground = nullptr;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/Synth.h"
+#include "tools/sound/Synth.h"
 
 struct SoundEffectRow {
     const char* name;  // the file is <name>.wav

@@ -1,10 +1,10 @@
-#include "engine/audio/MusicLoop.h"
+#include "tools/sound/MusicLoop.h"
 
 #include <cmath>
 #include <sstream>
 #include <string>
 
-#include "engine/audio/Synth.h"
+#include "tools/sound/Synth.h"
 
 namespace {
 constexpr double Beat = 60.0 / MusicLoop::BeatsPerMinute;

@@ -1,8 +1,8 @@
-#include "engine/audio/SoundGenerator.h"
+#include "tools/sound/SoundGenerator.h"
 
-#include "engine/audio/MusicLoop.h"
-#include "engine/audio/WavFile.h"
 #include "engine/platform/Files.h"
+#include "tools/sound/MusicLoop.h"
+#include "tools/sound/WavWriter.h"
 
 namespace {
 // Short-hands for the table: a tone and a noise burst.
@@ -113,10 +113,10 @@ std::string SoundGenerator::EffectFile(const SoundEffectRow& row) {
     std::vector<float> samples;
     for (const Voice& v : row.voices) Synth::Render(v, samples);
     Synth::Normalize(samples, 0.8f);
-    return WavFile::Encode(Synth::ToPcm16(samples), Synth::SampleRate);
+    return WavWriter::Encode(Synth::ToPcm16(samples), Synth::SampleRate);
 }
 
-std::string SoundGenerator::MusicFile() { return WavFile::Encode(Synth::ToPcm16(MusicLoop::Render()), Synth::SampleRate); }
+std::string SoundGenerator::MusicFile() { return WavWriter::Encode(Synth::ToPcm16(MusicLoop::Render()), Synth::SampleRate); }
 
 std::vector<std::string> SoundGenerator::WriteAll(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);

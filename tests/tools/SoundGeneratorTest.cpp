@@ -1,4 +1,4 @@
-#include "engine/audio/SoundGenerator.h"
+#include "tools/sound/SoundGenerator.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/MusicLoop.h"
 #include "engine/audio/WavFile.h"
 #include "engine/platform/Files.h"
 #include "tests/support/TempFolder.h"
+#include "tools/sound/MusicLoop.h"
 
 namespace {
 std::vector<std::int16_t> Samples(const std::string& file) {

@@ -1,4 +1,4 @@
-#include "engine/audio/Synth.h"
+#include "tools/sound/Synth.h"
 
 #include <algorithm>
 #include <cmath>
