@@ -138,14 +138,19 @@ public:
     // Starts the game headless on the copy; what stopped it ("" when it started).
     std::string Start() const { return StartOnData(data.Path(), player.Path()); }
 
-    bool PlayerFolderEmpty() const { return std::filesystem::is_empty(player.Path()); }
+    // The error log is the one file a failed start may leave: it says why the start stopped.
+    bool PlayerFolderHoldsOnlyTheErrorLog() const {
+        for (const auto& entry : std::filesystem::directory_iterator(player.Path()))
+            if (entry.path().filename() != "Errors.txt") return false;
+        return true;
+    }
 
     TempFolder data;
     TempFolder player;
 };
 
 // Each fault the check reports stops the game's start too, with the check's own line for it.
-TEST(BrokenShippedContent, TheStartStopsOnWhatTheCheckFindsInTheSameWordsAndWritesNothing) {
+TEST(BrokenShippedContent, TheStartStopsOnWhatTheCheckFindsInTheSameWordsAndWritesOnlyTheErrorLog) {
     const std::string bow = "items/zone1/ApohBowData.json";
     struct Case {
         const char* what;
@@ -211,7 +216,7 @@ TEST(BrokenShippedContent, TheStartStopsOnWhatTheCheckFindsInTheSameWordsAndWrit
         const std::string stopped = copy.Start();
         for (const ContentProblem& problem : report.errors) EXPECT_NE(stopped.find(problem.Text()), std::string::npos) << stopped;
         EXPECT_NE(stopped.find(copy.data.Path().string()), std::string::npos) << stopped;
-        EXPECT_TRUE(copy.PlayerFolderEmpty());
+        EXPECT_TRUE(copy.PlayerFolderHoldsOnlyTheErrorLog());
     }
 }
 

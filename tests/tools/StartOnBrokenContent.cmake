@@ -48,7 +48,9 @@ string(FIND "${check_out}" "(in statusList.values[0].value): number overflow par
 if(at EQUAL -1)
   message(FATAL_ERROR "the fault does not name the field:\n${check_out}")
 endif()
+# The error log, which says why the start stopped, is the one file a failed start may leave.
 file(GLOB_RECURSE written "${WORKDIR}/player/*")
+list(FILTER written EXCLUDE REGEX "/Errors\\.txt$")
 if(written)
   message(FATAL_ERROR "a failed start wrote into the player's folder: ${written}")
 endif()
