@@ -1,5 +1,8 @@
 #include "game/world/GoFabric.h"
 
+#include <stdexcept>
+
+#include "engine/core/Template.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
@@ -7,6 +10,8 @@
 #include "game/combat/Bullet.h"
 #include "game/combat/AttackDistanceIndicator.h"
 #include "game/combat/Weapon.h"
+#include "game/entities/Person.h"
+#include "game/entities/PersonData.h"
 #include "game/frame/EventManager.h"
 #include "game/frame/Ext.h"
 #include "game/frame/VexUtils.h"
@@ -15,6 +20,7 @@
 #include "game/items/ItemData.h"
 #include "game/world/FabricDataTool.h"
 #include "game/world/Loot.h"
+#include "game/world/ModelTool.h"
 #include "game/world/Pool.h"
 
 GoFabric::GoFabric() : GoFabric(TemplateLibrary::Default()) {}
@@ -25,6 +31,19 @@ void GoFabric::Awake() {
     fabricData = FabricDataTool::Instance();
     // The translations are initialised here once the game has them.
     VexUtils::SaveCompletedZone(0);
+}
+
+GameObject& GoFabric::CreatePersonObject(const PersonData* data, Transform* parent) {
+    VexCore::Person* person = CreateActor<VexCore::Person>(data, parent);
+    if (!person) throw std::runtime_error("actor template \"" + data->actorPrefab + "\" has no Person");
+    person->InitFromUnitModel(*ModelTool::Instance()->GetModel(data));
+    person->SetData(data);
+    return person->gameObject();
+}
+
+GameObject& GoFabric::InstantiateActor(const PersonData* data, Transform* parent) {
+    if (!data) throw std::invalid_argument("an actor needs a definition");
+    return *_templates->Instantiate(data->actorPrefab, parent);
 }
 
 FabricDataTool& GoFabric::Catalogue() {
