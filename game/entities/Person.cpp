@@ -16,11 +16,13 @@
 #include "game/combat/ImprovedAnimator.h"
 #include "game/combat/Targets.h"
 #include "game/combat/Weapon.h"
+#include "game/entities/Deck.h"
 #include "game/entities/PersonData.h"
 #include "game/entities/PersonExt.h"
 #include "game/entities/UnitModel.h"
 #include "game/frame/EventManager.h"
 #include "game/frame/Ext.h"
+#include "game/items/Inventory.h"
 #include "game/items/ItemData.h"
 #include "game/navigation/PersonTargetPoint.h"
 #include "game/world/GoFabric.h"
@@ -249,7 +251,11 @@ void Person::SwapWeapon(Item& item, bool equip) {
     OnWeaponChange(_weapon.Get());
 }
 
-Person::Person() : _targets(std::make_unique<Targets>(*this)), _targetPoint(std::make_unique<PersonTargetPoint>(*this)) {}
+Person::Person()
+    : inventory(std::make_shared<Inventory>()),
+      deck(std::make_shared<Deck>()),
+      _targets(std::make_unique<Targets>(*this)),
+      _targetPoint(std::make_unique<PersonTargetPoint>(*this)) {}
 
 Person::~Person() = default;
 

@@ -18,6 +18,7 @@
 #include "game/entities/Person.h"
 #include "game/frame/Sound.h"
 #include "game/frame/VexUtils.h"
+#include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/items/ItemData.h"
 #include "game/world/GoFabric.h"
