@@ -35,6 +35,7 @@ public:
 
     // Template fields: "text", "fontSize", "color", "sortingLayer", "sortingOrder",
     // "pixelsPerUnit", "alignment" ("Left", "Center", "Right").
+    const FieldTable& Fields() const override;
     void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
 
 private:
