@@ -5,7 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/JsonFields.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -311,13 +311,14 @@ void Person::OnEvent(Inventory::OnEquipEvent e) {
     if (Item* item = e.item.Get()) equipItem(*item, e.equipped);
 }
 
-void Person::ReadFields(const nlohmann::json& fields, TemplateReader& /*reader*/) {
-    Fields::Read(fields, "canDropLoot", canDropLoot);
-    Fields::Read(fields, "canPickupLoot", canPickupLoot);
-    Fields::Read(fields, "canUpdateCulling", canUpdateCulling);
-    Fields::Read(fields, "canCullingSetActive", canCullingSetActive);
-    Fields::Read(fields, "canShowWeapon", canShowWeapon);
-    Fields::Read(fields, "immortal", immortal);
+const FieldTable& Person::Fields() const {
+    static const FieldTable table{Field::Of<&Person::canDropLoot>("canDropLoot"),
+                                  Field::Of<&Person::canPickupLoot>("canPickupLoot"),
+                                  Field::Of<&Person::canUpdateCulling>("canUpdateCulling"),
+                                  Field::Of<&Person::canCullingSetActive>("canCullingSetActive"),
+                                  Field::Of<&Person::canShowWeapon>("canShowWeapon"),
+                                  Field::Of<&Person::immortal>("immortal")};
+    return table;
 }
 
 void Person::ApplySize() {

@@ -112,7 +112,7 @@ public:
     void Start() override;
     void Update() override;
     void OnEvent(InventoryOnEquipEvent e) override;
-    void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
+    const FieldTable& Fields() const override;
 
     std::shared_ptr<Inventory> inventory;
     std::shared_ptr<Deck> deck;

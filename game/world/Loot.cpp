@@ -8,7 +8,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/JsonFields.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -149,7 +149,10 @@ void Loot::Update() {
 
 void Loot::OnTriggerEnter2D(Collider2D& other) { OnEnter(other.gameObject()); }
 
-void Loot::ReadFields(const nlohmann::json& fields, TemplateReader& /*reader*/) { Fields::Read(fields, "speed", _speed); }
+const FieldTable& Loot::Fields() const {
+    static const FieldTable table{Field::Of<&Loot::_speed>("speed")};
+    return table;
+}
 
 void Loot::OnEnter(GameObject& other) {
     if (VexCore::Person* person = VexUtils::getPerson(other)) Claim(*person);

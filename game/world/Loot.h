@@ -64,7 +64,7 @@ public:
     void Update() override;
     void OnTriggerEnter2D(Collider2D& other) override;
     // Field: "speed" (world units per second toward the looter).
-    void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
+    const FieldTable& Fields() const override;
 
 private:
     void OnEnter(GameObject& other);
