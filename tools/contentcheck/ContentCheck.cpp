@@ -56,6 +56,7 @@ public:
         CheckPersonIds();
         CheckPool();
         CheckTemplatesBuild();
+        CheckTemplateFields();
         CheckObtainable();
         CheckHandles();
         CheckProgression();
@@ -242,6 +243,12 @@ private:
                 Error("templates/" + name + ".json", e.what());
             }
         }
+    }
+
+    // A field that no table knows is a misspelt one, which cloning would pass over in silence.
+    void CheckTemplateFields() {
+        for (const std::string& name : _templates.Names())
+            for (std::string& message : _templates.UnknownFields(name)) Error("templates/" + name + ".json", std::move(message));
     }
 
     // The pool's own readers: what they refuse, the pool would refuse at start.
