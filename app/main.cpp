@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
         return RunWindow(options);
     } catch (const std::exception& e) {
         // A start that cannot go on (an unreadable recording, content that does not load).
-        std::fprintf(stderr, "herobase: %s\n", Printable(e.what()).c_str());
+        std::fprintf(stderr, "herobase: %s\n", Printable(e.what(), true).c_str());
         return 1;
     }
 }

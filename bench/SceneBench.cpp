@@ -1,5 +1,6 @@
 // The engine frame is paid once per frame for every live component, and handles are resolved
-// wherever game code looks at another object, so both stay close to a plain loop.
+// wherever game code looks at another object, so both stay close to a plain loop. Cloning a
+// template is paid for every actor, bullet and panel that appears.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Template.h"
 
 namespace {
 
@@ -72,5 +74,41 @@ void BM_RawPointerRead5000(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 5000);
 }
 BENCHMARK(BM_RawPointerRead5000);
+
+// Cloning (and destroying) a small tree whose components give most of their fields: a body with
+// two colliders and a sprite, over a panel with an image, a text and a layout.
+void BM_SceneCloneTemplate(benchmark::State& state) {
+    Engine engine(BenchEngine());
+    TemplateLibrary library;
+    library.Add("Crate", nlohmann::json::parse(R"({
+        "name": "Crate", "tag": "Prop", "position": [1, 2, 0],
+        "components": [
+            { "type": "SpriteRenderer", "color": [1, 0.5, 0.5, 1], "flipX": true, "sortingOrder": 3, "drawSize": [1, 1] },
+            { "type": "Rigidbody2D", "bodyType": "Kinematic", "mass": 2, "drag": 0.5, "freezeRotation": true },
+            { "type": "BoxCollider2D", "size": [1, 0.5], "offset": [0, 0.25], "layer": 4 },
+            { "type": "CircleCollider2D", "radius": 0.75, "isTrigger": true },
+            { "type": "Animator", "speed": 1.5, "updateMode": "unscaled" }
+        ],
+        "children": [ {
+            "name": "panel",
+            "components": [
+                { "type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [100, 40] },
+                { "type": "Image", "color": [0, 0, 0, 0.5], "imageType": "Sliced", "fillAmount": 0.5,
+                  "border": [2, 2, 2, 2] },
+                { "type": "HorizontalLayoutGroup", "spacing": 4, "padding": [1, 2, 3, 4],
+                  "childAlignment": "MiddleCenter", "childControlWidth": true },
+                { "type": "LayoutElement", "minWidth": 10, "preferredWidth": 50, "flexibleHeight": 1 }
+            ],
+            "children": [ { "name": "label", "components": [
+                { "type": "RectTransform", "offsetMin": [2, 2], "offsetMax": [-2, -2] },
+                { "type": "Text", "text": "12", "fontSize": 18, "alignment": "MiddleRight",
+                  "horizontalOverflow": "Overflow", "supportRichText": false }
+            ] } ]
+        } ]
+    })"));
+    for (auto _ : state) GameObject::DestroyImmediate(library.Instantiate("Crate"));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SceneCloneTemplate);
 
 }  // namespace

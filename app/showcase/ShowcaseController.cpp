@@ -5,7 +5,7 @@
 #include "app/showcase/TriggerZoneCounter.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/JsonFields.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -18,23 +18,12 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
-namespace {
-template <class T>
-T* ComponentAtField(const nlohmann::json& fields, const char* key, TemplateReader& reader) {
-    std::string path;
-    Fields::Require(fields, key, path);
-    return &reader.ComponentAt<T>(path);
-}
-}  // namespace
-
-void ShowcaseController::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {
-    _status = ComponentAtField<Text>(fields, "status", reader);
-    _button = ComponentAtField<Button>(fields, "button", reader);
-    _zoom = ComponentAtField<Slider>(fields, "zoom", reader);
-    _zoneLabel = ComponentAtField<Text>(fields, "zoneLabel", reader);
-    std::string list;
-    Fields::Require(fields, "list", list);
-    _list = &reader.ObjectAt(list).transform();
+const FieldTable& ShowcaseController::Fields() const {
+    static const FieldTable table{
+        Field::Of<&ShowcaseController::_status>("status"), Field::Of<&ShowcaseController::_button>("button"),
+        Field::Of<&ShowcaseController::_zoom>("zoom"), Field::Of<&ShowcaseController::_zoneLabel>("zoneLabel"),
+        Field::Of<&ShowcaseController::_list>("list")};
+    return table;
 }
 
 void ShowcaseController::Start() {

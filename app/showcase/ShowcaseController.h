@@ -22,7 +22,7 @@ public:
     void SetCamera(CameraFollow* camera) { _camera = camera; }
 
     // Template fields, paths below the panel: "status", "button", "zoom", "zoneLabel", "list".
-    void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
+    const FieldTable& Fields() const override;
     void Start() override;
     void Update() override;
 

@@ -8,6 +8,7 @@
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/AnimatorControllerLibrary.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonFields.h"
 #include "engine/core/Log.h"
@@ -318,18 +319,29 @@ void Animator::ShowFrame() {
     if (_renderer && _renderer->GetSprite() != *frame) _renderer->SetSprite(*frame);
 }
 
-void Animator::ReadFields(const nlohmann::json& fields, TemplateReader& /*reader*/) {
-    Fields::Read(fields, "speed", _speed);
-    Fields::Read(fields, "keepStateOnDisable", _keepStateOnDisable);
-    std::string mode;
-    if (Fields::Read(fields, "updateMode", mode)) {
-        if (mode == "normal")
-            _updateMode = AnimatorUpdateMode::Normal;
-        else if (mode == "unscaled")
-            _updateMode = AnimatorUpdateMode::UnscaledTime;
-        else
-            throw FieldError("field \"updateMode\": \"" + mode + "\" is neither \"normal\" nor \"unscaled\"");
-    }
+namespace {
+void ReadUpdateMode(const Field& field, const nlohmann::json& value, AnimatorUpdateMode& mode, TemplateReader&) {
+    const std::string name = field.ValueAs<std::string>(value);
+    if (name == "normal")
+        mode = AnimatorUpdateMode::Normal;
+    else if (name == "unscaled")
+        mode = AnimatorUpdateMode::UnscaledTime;
+    else
+        throw field.Error("\"" + name + "\" is neither \"normal\" nor \"unscaled\"");
+}
+}  // namespace
+
+const FieldTable& Animator::Fields() const {
+    static constexpr const char* updateModes[] = {"normal", "unscaled"};
+    static const FieldTable table{
+        Field::Of<&Animator::_speed>("speed"), Field::Of<&Animator::_keepStateOnDisable>("keepStateOnDisable"),
+        Field::With<&Animator::_updateMode, ReadUpdateMode>("updateMode", FieldKind::Choice, updateModes),
+        Field::Listed("controller", FieldKind::Text)};
+    return table;
+}
+
+void Animator::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {
+    Component::ReadFields(fields, reader);
     std::string name;
     if (Fields::Read(fields, "controller", name)) {
         AnimationSystem* system = AnimationSystem::Current();

@@ -103,6 +103,7 @@ public:
 
     // Template fields: "controller" (a controller name of the running AnimationSystem's library),
     // "speed", "updateMode" ("normal" or "unscaled"), "keepStateOnDisable".
+    const FieldTable& Fields() const override;
     void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
 
     void Awake() override;

@@ -1,5 +1,6 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
@@ -18,4 +19,9 @@ RoutineId Component::StartRoutine(Routine routine) { return _gameObject->GetScen
 void Component::StopRoutine(RoutineId id) { _gameObject->GetScene().StopRoutine(id); }
 void Component::StopAllRoutines() { _gameObject->GetScene().StopAllRoutines(*this); }
 
-void Component::ReadFields(const nlohmann::json&, TemplateReader&) {}
+const FieldTable& Component::Fields() const {
+    static const FieldTable none;
+    return none;
+}
+
+void Component::ReadFields(const nlohmann::json& fields, TemplateReader& reader) { Fields().Read(fields, *this, reader); }

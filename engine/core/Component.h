@@ -24,6 +24,7 @@ class GameObject;
 class Transform;
 class TemplateReader;
 class Collider2D;
+class FieldTable;
 struct Collision2D;
 
 class Component : public Object {
@@ -53,8 +54,11 @@ public:
     void StopRoutine(RoutineId id);
     void StopAllRoutines();
 
-    // Reads the component's authored fields from a template (see Template.h). The default reads
-    // nothing; components with fields override it and report bad fields by throwing.
+    // The fields a template may give this component (see FieldTable.h); none by default.
+    virtual const FieldTable& Fields() const;
+    // Reads the component's authored fields from a template (see Template.h): every field of
+    // Fields(). Components with rules beyond their table override it, call this first, and
+    // report bad fields by throwing.
     virtual void ReadFields(const nlohmann::json& fields, TemplateReader& reader);
 
     virtual void Awake() {}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeName.h"
 #include "engine/platform/Files.h"
@@ -171,6 +172,12 @@ std::vector<std::string> ComponentRegistry::Names() {
     return names;
 }
 
+const FieldTable* ComponentRegistry::FieldsOf(const std::string& typeName) {
+    // The table lives as long as the program; the component made to reach it does not.
+    std::unique_ptr<Component> component = Create(typeName);
+    return component ? &component->Fields() : nullptr;
+}
+
 GameObject& TemplateReader::ObjectAt(const std::string& path) const {
     if (path.empty()) return *_root;
     Transform* t = _root->transform().Find(path);
@@ -233,6 +240,45 @@ std::vector<std::string> TemplateLibrary::Names() const {
     std::vector<std::string> names;
     for (const auto& [name, tree] : _templates) names.push_back(name);
     return names;
+}
+
+namespace {
+// The keys an object of a template may have besides its components' fields.
+bool IsObjectField(const std::string& key) {
+    static const char* const keys[] = {"name",  "tag",        "active",   "layer",   "position",
+                                       "rotation", "scale", "components", "children", "template"};
+    return std::find(std::begin(keys), std::end(keys), key) != std::end(keys);
+}
+
+void CollectUnknownFields(const json& tree, const std::string& templateName, const std::string& parentPath,
+                          std::vector<std::string>& found) {
+    if (!tree.is_object()) return;
+    std::string name = tree.contains("template") ? "?" : "GameObject";
+    if (auto it = tree.find("template"); it != tree.end() && it->is_string()) name = it->get<std::string>();
+    if (auto it = tree.find("name"); it != tree.end() && it->is_string()) name = it->get<std::string>();
+    const std::string where = Join(parentPath, name);
+    for (const auto& [key, value] : tree.items())
+        if (!IsObjectField(key)) found.push_back("template " + templateName + ", object " + where + ": unknown field \"" + key + "\"");
+    if (auto it = tree.find("components"); it != tree.end() && it->is_array())
+        for (const json& component : *it) {
+            if (!component.is_object() || !component.contains("type") || !component["type"].is_string()) continue;
+            const std::string type = component["type"].get<std::string>();
+            const FieldTable* fields = ComponentRegistry::FieldsOf(type);
+            if (!fields) continue;
+            for (const auto& [key, value] : component.items())
+                if (key != "type" && !fields->Find(key))
+                    found.push_back("template " + templateName + ", object " + where + " component " + type +
+                                    ": unknown field \"" + key + "\"");
+        }
+    if (auto it = tree.find("children"); it != tree.end() && it->is_array())
+        for (const json& child : *it) CollectUnknownFields(child, templateName, where, found);
+}
+}  // namespace
+
+std::vector<std::string> TemplateLibrary::UnknownFields(const std::string& name) const {
+    std::vector<std::string> found;
+    if (const json* tree = Find(name)) CollectUnknownFields(*tree, name, "", found);
+    return found;
 }
 
 GameObject* TemplateLibrary::Instantiate(const std::string& name, Transform* parent) const {

@@ -24,6 +24,8 @@
 
 #include "engine/core/GameObject.h"
 
+class FieldTable;
+
 class TemplateError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -41,6 +43,8 @@ public:
     // nullptr for an unknown type.
     static std::unique_ptr<Component> Create(const std::string& typeName);
     static std::vector<std::string> Names();
+    // The field table of a component type (see FieldTable.h); nullptr for an unknown type.
+    static const FieldTable* FieldsOf(const std::string& typeName);
 };
 
 // What a component sees while reading its fields.
@@ -74,6 +78,12 @@ public:
     bool Has(const std::string& name) const { return _templates.count(name) != 0; }
     const nlohmann::json* Find(const std::string& name) const;
     std::vector<std::string> Names() const;
+    // Every field of the template that is neither an object's own field nor in the field table
+    // of its component's type, one message a field naming the template, the object and the
+    // component ("template Slime, object Slime/view component SpriteRenderer: unknown field
+    // \"colour\""). Components of unknown types are left to cloning, which reports them; nested
+    // templates are checked on their own.
+    std::vector<std::string> UnknownFields(const std::string& name) const;
 
     // Clones a template under `parent` (the scene root when null).
     GameObject* Instantiate(const std::string& name, Transform* parent = nullptr) const;

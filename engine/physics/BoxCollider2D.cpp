@@ -1,5 +1,6 @@
 #include "engine/physics/BoxCollider2D.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Template.h"
 
 void BoxCollider2D::SetSize(Vector2 size) {
@@ -8,9 +9,9 @@ void BoxCollider2D::SetSize(Vector2 size) {
     ShapesChanged();
 }
 
-void BoxCollider2D::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {
-    Fields::Read(fields, "size", _size);
-    Collider2D::ReadFields(fields, reader);
+const FieldTable& BoxCollider2D::Fields() const {
+    static const FieldTable table{Collider2D::Fields(), {Field::Of<&BoxCollider2D::_size>("size")}};
+    return table;
 }
 
 void BoxCollider2D::CollectShapes(std::vector<ColliderShape>& out) const {

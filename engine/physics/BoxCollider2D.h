@@ -9,7 +9,7 @@ public:
     void SetSize(Vector2 size);
 
     // Fields: those of every collider, and "size" [w, h].
-    void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
+    const FieldTable& Fields() const override;
 
 protected:
     void CollectShapes(std::vector<ColliderShape>& out) const override;

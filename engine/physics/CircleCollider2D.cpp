@@ -1,5 +1,6 @@
 #include "engine/physics/CircleCollider2D.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Template.h"
 
 void CircleCollider2D::SetRadius(float radius) {
@@ -8,9 +9,9 @@ void CircleCollider2D::SetRadius(float radius) {
     ShapesChanged();
 }
 
-void CircleCollider2D::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {
-    Fields::Read(fields, "radius", _radius);
-    Collider2D::ReadFields(fields, reader);
+const FieldTable& CircleCollider2D::Fields() const {
+    static const FieldTable table{Collider2D::Fields(), {Field::Of<&CircleCollider2D::_radius>("radius")}};
+    return table;
 }
 
 void CircleCollider2D::CollectShapes(std::vector<ColliderShape>& out) const {

@@ -10,7 +10,7 @@ public:
     void SetRadius(float radius);
 
     // Fields: those of every collider, and "radius".
-    void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
+    const FieldTable& Fields() const override;
 
 protected:
     void CollectShapes(std::vector<ColliderShape>& out) const override;

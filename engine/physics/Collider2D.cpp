@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/physics/FixtureUse.h"
@@ -100,12 +101,22 @@ bool Collider2D::OverlapPoint(Vector2 point) const {
     return false;
 }
 
-void Collider2D::ReadFields(const nlohmann::json& fields, TemplateReader& /*reader*/) {
-    Fields::Read(fields, "offset", _offset);
-    Fields::Read(fields, "isTrigger", _isTrigger);
-    int layer = _layer;
-    if (Fields::Read(fields, "layer", layer) && (layer < -1 || layer > 31)) throw FieldError("field \"layer\": must be 0..31");
-    _layer = layer;
+namespace {
+void ReadLayer(const Field& field, const nlohmann::json& value, int& layer, TemplateReader&) {
+    const int read = field.ValueAs<int>(value);
+    if (read < -1 || read > 31) throw field.Error("must be 0..31");
+    layer = read;
+}
+}  // namespace
+
+const FieldTable& Collider2D::Fields() const {
+    static const FieldTable table{Field::Of<&Collider2D::_offset>("offset"), Field::Of<&Collider2D::_isTrigger>("isTrigger"),
+                                  Field::With<&Collider2D::_layer, ReadLayer>("layer", FieldKind::Int)};
+    return table;
+}
+
+void Collider2D::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {
+    Component::ReadFields(fields, reader);
     ShapesChanged();
 }
 

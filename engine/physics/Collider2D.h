@@ -69,6 +69,7 @@ public:
     bool InWorld() const { return !_fixtures.empty(); }
 
     // Fields: "offset" [x, y], "isTrigger", "layer".
+    const FieldTable& Fields() const override;
     void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
 
     void OnEnable() override;

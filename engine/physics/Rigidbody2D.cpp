@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/physics/Collider2D.h"
@@ -136,22 +137,31 @@ void Rigidbody2D::SetBullet(bool bullet) {
     if (_body) _body->SetBullet(bullet);
 }
 
-void Rigidbody2D::ReadFields(const nlohmann::json& fields, TemplateReader& /*reader*/) {
-    std::string type;
-    if (Fields::Read(fields, "bodyType", type)) {
-        if (type == "Dynamic") _bodyType = RigidbodyType2D::Dynamic;
-        else if (type == "Kinematic") _bodyType = RigidbodyType2D::Kinematic;
-        else if (type == "Static") _bodyType = RigidbodyType2D::Static;
-        else throw FieldError("field \"bodyType\": unknown body type \"" + type + "\"");
-    }
-    float mass = _mass;
-    if (Fields::Read(fields, "mass", mass) && !(mass > 0)) throw FieldError("field \"mass\": must be positive");
-    _mass = mass;
-    Fields::Read(fields, "drag", _drag);
-    Fields::Read(fields, "angularDrag", _angularDrag);
-    Fields::Read(fields, "freezeRotation", _freezeRotation);
-    Fields::Read(fields, "simulated", _simulated);
-    Fields::Read(fields, "bullet", _bullet);
+namespace {
+void ReadBodyType(const Field& field, const nlohmann::json& value, RigidbodyType2D& type, TemplateReader&) {
+    const std::string name = field.ValueAs<std::string>(value);
+    if (name == "Dynamic") type = RigidbodyType2D::Dynamic;
+    else if (name == "Kinematic") type = RigidbodyType2D::Kinematic;
+    else if (name == "Static") type = RigidbodyType2D::Static;
+    else throw field.Error("unknown body type \"" + name + "\"");
+}
+}  // namespace
+
+const FieldTable& Rigidbody2D::Fields() const {
+    static constexpr const char* bodyTypes[] = {"Dynamic", "Kinematic", "Static"};
+    static const FieldTable table{
+        Field::With<&Rigidbody2D::_bodyType, ReadBodyType>("bodyType", FieldKind::Choice, bodyTypes),
+        Field::With<&Rigidbody2D::_mass, ReadPositive>("mass", FieldKind::Float),
+        Field::Of<&Rigidbody2D::_drag>("drag"),
+        Field::Of<&Rigidbody2D::_angularDrag>("angularDrag"),
+        Field::Of<&Rigidbody2D::_freezeRotation>("freezeRotation"),
+        Field::Of<&Rigidbody2D::_simulated>("simulated"),
+        Field::Of<&Rigidbody2D::_bullet>("bullet")};
+    return table;
+}
+
+void Rigidbody2D::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {
+    Component::ReadFields(fields, reader);
     if (_body) {
         // Read on a live body (rare): take the new settings over.
         _body->SetType(NativeType(_bodyType));

@@ -76,6 +76,7 @@ public:
 
     // Fields: "bodyType" ("Dynamic", "Kinematic", "Static"), "mass", "drag", "angularDrag",
     // "freezeRotation", "simulated", "bullet".
+    const FieldTable& Fields() const override;
     void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
 
     void OnEnable() override;

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/render/Tilemap.h"
@@ -185,7 +186,13 @@ void TilemapCollider2D::OnTileChanged(Vector3Int /*cell*/) {
     ShapesChangedBeforeStep();
 }
 
+const FieldTable& TilemapCollider2D::Fields() const {
+    static const FieldTable table{Collider2D::Fields(), {Field::Listed("tileNames", FieldKind::TextList)}};
+    return table;
+}
+
 void TilemapCollider2D::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {
+    // The tile names first: the collider's shapes are rebuilt from them.
     std::vector<std::string> names;
     if (Fields::Read(fields, "tileNames", names)) SetTileNames({names.begin(), names.end()});
     Collider2D::ReadFields(fields, reader);

@@ -36,6 +36,7 @@ public:
     void Rebuild();
 
     // Fields: those of every collider, and "tileNames" ["wall", ...].
+    const FieldTable& Fields() const override;
     void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
 
     void OnEnable() override;

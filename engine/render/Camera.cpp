@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/JsonFields.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Graphics.h"
 
@@ -49,10 +49,10 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     return {c.x + (screen.x - size.x / 2.f) * unitsPerPixel, c.y + (screen.y - size.y / 2.f) * unitsPerPixel, screen.z};
 }
 
-void Camera::ReadFields(const nlohmann::json& fields, TemplateReader&) {
-    Fields::Read(fields, "orthographicSize", _orthographicSize);
-    Fields::Read(fields, "backgroundColor", _backgroundColor);
-    if (!(_orthographicSize > 0)) throw FieldError("field \"orthographicSize\": must be positive");
+const FieldTable& Camera::Fields() const {
+    static const FieldTable table{Field::With<&Camera::_orthographicSize, ReadPositive>("orthographicSize", FieldKind::Float),
+                                  Field::Of<&Camera::_backgroundColor>("backgroundColor")};
+    return table;
 }
 
 void Camera::OnEnable() { _enabled.push_back(this); }

@@ -33,7 +33,7 @@ public:
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
 
     // Template fields: "orthographicSize", "backgroundColor".
-    void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
+    const FieldTable& Fields() const override;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/JsonFields.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -26,12 +26,11 @@ void CameraFollow::Snap() {
     transform().SetPosition({target.x + _offset.x, target.y + _offset.y, own.z});
 }
 
-void CameraFollow::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {
-    std::string follow;
-    if (Fields::Read(fields, "follow", follow)) _follow = &reader.ObjectAt(follow).transform();
-    Fields::Read(fields, "damping", _damping);
-    Fields::Read(fields, "offset", _offset);
-    Fields::Read(fields, "orthographicSize", _orthographicSize);
+const FieldTable& CameraFollow::Fields() const {
+    static const FieldTable table{Field::Of<&CameraFollow::_follow>("follow"), Field::Of<&CameraFollow::_damping>("damping"),
+                                  Field::Of<&CameraFollow::_offset>("offset"),
+                                  Field::Of<&CameraFollow::_orthographicSize>("orthographicSize")};
+    return table;
 }
 
 void CameraFollow::Start() {

@@ -28,7 +28,7 @@ public:
 
     // Template fields: "follow" (path of the target in the template), "damping", "offset",
     // "orthographicSize".
-    void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
+    const FieldTable& Fields() const override;
     void Start() override;
     void LateUpdate() override;
 

@@ -1,7 +1,7 @@
 #include "engine/render/SortingGroup.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/JsonFields.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Transform.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/SpriteRenderer.h"
@@ -14,7 +14,8 @@ const SortingGroup* SortingGroup::Of(const SpriteRenderer& renderer) {
     return nullptr;
 }
 
-void SortingGroup::ReadFields(const nlohmann::json& fields, TemplateReader&) {
-    Fields::Read(fields, "sortingLayer", _sortingLayer);
-    Fields::Read(fields, "sortingOrder", _sortingOrder);
+const FieldTable& SortingGroup::Fields() const {
+    static const FieldTable table{Field::Of<&SortingGroup::_sortingLayer>("sortingLayer"),
+                                  Field::Of<&SortingGroup::_sortingOrder>("sortingOrder")};
+    return table;
 }

@@ -26,7 +26,7 @@ public:
     static const SortingGroup* Of(const SpriteRenderer& renderer);
 
     // Template fields: "sortingLayer", "sortingOrder".
-    void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
+    const FieldTable& Fields() const override;
 
 private:
     std::string _sortingLayer = "Default";

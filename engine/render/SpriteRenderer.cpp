@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/JsonFields.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Transform.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Graphics.h"
@@ -74,19 +74,24 @@ Bounds SpriteRenderer::GetBounds() const {
     return BoundsOf(WorldPlacement());
 }
 
-void SpriteRenderer::ReadFields(const nlohmann::json& fields, TemplateReader&) {
-    std::string spriteName;
-    if (Fields::Read(fields, "sprite", spriteName)) {
-        auto sprite = SpriteLibrary::Default().Find(spriteName);
-        if (!sprite) throw FieldError("field \"sprite\": no sprite named \"" + spriteName + "\"");
-        _sprite = std::move(sprite);
-    }
-    Fields::Read(fields, "color", _color);
-    Fields::Read(fields, "flipX", _flipX);
-    Fields::Read(fields, "flipY", _flipY);
-    Fields::Read(fields, "sortingLayer", _sortingLayer);
-    Fields::Read(fields, "sortingOrder", _sortingOrder);
-    Fields::Read(fields, "drawSize", _drawSize);
+namespace {
+void ReadSprite(const Field& field, const nlohmann::json& value, std::shared_ptr<const Sprite>& out, TemplateReader&) {
+    const std::string name = field.ValueAs<std::string>(value);
+    auto sprite = SpriteLibrary::Default().Find(name);
+    if (!sprite) throw field.Error("no sprite named \"" + name + "\"");
+    out = std::move(sprite);
+}
+}  // namespace
+
+const FieldTable& SpriteRenderer::Fields() const {
+    static const FieldTable table{Field::With<&SpriteRenderer::_sprite, ReadSprite>("sprite", FieldKind::Sprite),
+                                  Field::Of<&SpriteRenderer::_color>("color"),
+                                  Field::Of<&SpriteRenderer::_flipX>("flipX"),
+                                  Field::Of<&SpriteRenderer::_flipY>("flipY"),
+                                  Field::Of<&SpriteRenderer::_sortingLayer>("sortingLayer"),
+                                  Field::Of<&SpriteRenderer::_sortingOrder>("sortingOrder"),
+                                  Field::Of<&SpriteRenderer::_drawSize>("drawSize")};
+    return table;
 }
 
 void SpriteRenderer::OnEnable() {

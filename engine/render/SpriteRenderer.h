@@ -76,7 +76,7 @@ public:
 
     // Template fields: "sprite" (sheet/name), "color", "flipX", "flipY", "sortingLayer",
     // "sortingOrder", "drawSize".
-    void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
+    const FieldTable& Fields() const override;
 
     void OnEnable() override;
     void OnDisable() override;

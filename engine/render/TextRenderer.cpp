@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/JsonFields.h"
+#include "engine/core/FieldTable.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/TextOutline.h"
 #include "engine/ui/UiFields.h"
@@ -87,27 +88,41 @@ void TextRenderer::Rasterise() {
     SetSprite(std::move(sprite));
 }
 
-void TextRenderer::ReadFields(const nlohmann::json& fields, TemplateReader&) {
-    Fields::Read(fields, "text", _text);
-    int fontSize = _fontSize;
-    if (Fields::Read(fields, "fontSize", fontSize)) _fontSize = std::max(1, fontSize);
-    UiFields::ReadEnum(fields, "fontStyle", {"Normal", "Bold", "Italic", "BoldAndItalic"}, _fontStyle);
-    int outline = _outline;
-    if (Fields::Read(fields, "outline", outline)) {
-        if (outline < 0) throw FieldError("field \"outline\": must not be negative");
-        _outline = outline;
-    }
-    Color color = GetColor();
-    if (Fields::Read(fields, "color", color)) SetColor(color);
-    std::string layer;
-    if (Fields::Read(fields, "sortingLayer", layer)) SetSortingLayerName(std::move(layer));
-    int order = 0;
-    if (Fields::Read(fields, "sortingOrder", order)) SetSortingOrder(order);
-    float pixelsPerUnit = _pixelsPerUnit;
-    if (Fields::Read(fields, "pixelsPerUnit", pixelsPerUnit)) {
-        if (pixelsPerUnit <= 0) throw FieldError("field \"pixelsPerUnit\": must be greater than 0");
-        _pixelsPerUnit = pixelsPerUnit;
-    }
-    UiFields::ReadEnum(fields, "alignment", {"Left", "Center", "Right"}, _alignment);
+namespace {
+void ReadFontSize(const Field& field, const nlohmann::json& value, int& size, TemplateReader&) {
+    size = std::max(1, field.ValueAs<int>(value));
+}
+
+void ReadOutline(const Field& field, const nlohmann::json& value, int& outline, TemplateReader&) {
+    const auto read = field.ValueAs<int>(value);
+    if (read < 0) throw field.Error("must not be negative");
+    outline = read;
+}
+
+void ReadPixelsPerUnit(const Field& field, const nlohmann::json& value, float& pixelsPerUnit, TemplateReader&) {
+    const auto read = field.ValueAs<float>(value);
+    if (read <= 0) throw field.Error("must be greater than 0");
+    pixelsPerUnit = read;
+}
+}  // namespace
+
+const FieldTable& TextRenderer::Fields() const {
+    static constexpr const char* fontStyles[] = {"Normal", "Bold", "Italic", "BoldAndItalic"};
+    static constexpr const char* alignments[] = {"Left", "Center", "Right"};
+    static const FieldTable table{
+        Field::Of<&TextRenderer::_text>("text"),
+        Field::With<&TextRenderer::_fontSize, ReadFontSize>("fontSize", FieldKind::Int),
+        Field::Of<&TextRenderer::_fontStyle>("fontStyle", fontStyles),
+        Field::With<&TextRenderer::_outline, ReadOutline>("outline", FieldKind::Int),
+        Field::Set<&TextRenderer::SetColor>("color"),
+        Field::Set<&TextRenderer::SetSortingLayerName>("sortingLayer"),
+        Field::Set<&TextRenderer::SetSortingOrder>("sortingOrder"),
+        Field::With<&TextRenderer::_pixelsPerUnit, ReadPixelsPerUnit>("pixelsPerUnit", FieldKind::Float),
+        Field::Of<&TextRenderer::_alignment>("alignment", alignments)};
+    return table;
+}
+
+void TextRenderer::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {
+    Component::ReadFields(fields, reader);
     Rasterise();
 }

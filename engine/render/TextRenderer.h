@@ -44,6 +44,7 @@ public:
     // Template fields: "text", "fontSize", "fontStyle" ("Normal", "Bold", "Italic",
     // "BoldAndItalic"), "outline", "color", "sortingLayer", "sortingOrder", "pixelsPerUnit",
     // "alignment" ("Left", "Center", "Right").
+    const FieldTable& Fields() const override;
     void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
 
 private:

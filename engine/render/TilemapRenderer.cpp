@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/JsonFields.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Tilemap.h"
@@ -67,15 +67,20 @@ void TilemapRenderer::SetPixelsPerCell(int pixels) {
     for (auto& [key, chunk] : _chunks) chunk.dirty = true;
 }
 
-void TilemapRenderer::ReadFields(const nlohmann::json& fields, TemplateReader&) {
-    Fields::Read(fields, "sortingLayer", _sortingLayer);
-    Fields::Read(fields, "sortingOrder", _sortingOrder);
-    Fields::Read(fields, "color", _color);
-    int pixels = _pixelsPerCell;
-    if (Fields::Read(fields, "pixelsPerCell", pixels)) {
-        if (pixels <= 0 || pixels > 256) throw FieldError("field \"pixelsPerCell\": must be between 1 and 256");
-        _pixelsPerCell = pixels;
-    }
+namespace {
+void ReadPixelsPerCell(const Field& field, const nlohmann::json& value, int& pixels, TemplateReader&) {
+    const int read = field.ValueAs<int>(value);
+    if (read <= 0 || read > 256) throw field.Error("must be between 1 and 256");
+    pixels = read;
+}
+}  // namespace
+
+const FieldTable& TilemapRenderer::Fields() const {
+    static const FieldTable table{Field::Of<&TilemapRenderer::_sortingLayer>("sortingLayer"),
+                                  Field::Of<&TilemapRenderer::_sortingOrder>("sortingOrder"),
+                                  Field::Of<&TilemapRenderer::_color>("color"),
+                                  Field::With<&TilemapRenderer::_pixelsPerCell, ReadPixelsPerCell>("pixelsPerCell", FieldKind::Int)};
+    return table;
 }
 
 void TilemapRenderer::Attach() {

@@ -51,7 +51,7 @@ public:
     std::uint64_t ChunksBuilt() const { return _chunksBuilt; }
 
     // Template fields: "sortingLayer", "sortingOrder", "color", "pixelsPerCell".
-    void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
+    const FieldTable& Fields() const override;
 
     void OnEnable() override;
     void OnDisable() override;

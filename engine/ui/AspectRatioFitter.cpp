@@ -1,10 +1,9 @@
 #include "engine/ui/AspectRatioFitter.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/JsonFields.h"
+#include "engine/core/FieldTable.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
-#include "engine/ui/UiFields.h"
 
 void AspectRatioFitter::Awake() { RectTransform::Of(gameObject()); }
 
@@ -43,8 +42,10 @@ void AspectRatioFitter::SetLayoutVertical() {
     rect.SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, rect.Size().x / _aspectRatio);
 }
 
-void AspectRatioFitter::ReadFields(const nlohmann::json& fields, TemplateReader&) {
-    UiFields::ReadEnum(fields, "aspectMode",
-                       {"None", "WidthControlsHeight", "HeightControlsWidth", "FitInParent", "EnvelopeParent"}, _mode);
-    Fields::Read(fields, "aspectRatio", _aspectRatio);
+const FieldTable& AspectRatioFitter::Fields() const {
+    static constexpr const char* modes[] = {"None", "WidthControlsHeight", "HeightControlsWidth", "FitInParent",
+                                            "EnvelopeParent"};
+    static const FieldTable table{Field::Of<&AspectRatioFitter::_mode>("aspectMode", modes),
+                                  Field::Of<&AspectRatioFitter::_aspectRatio>("aspectRatio")};
+    return table;
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/JsonFields.h"
+#include "engine/core/FieldTable.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/ui/CanvasGroup.h"
@@ -153,7 +153,8 @@ void Canvas::RaycastNode(Transform& node, Vector2 point, std::vector<Graphic*>& 
     for (std::size_t i = 0; i < node.Children().size(); ++i) RaycastNode(*node.Children()[i], point, hits);
 }
 
-void Canvas::ReadFields(const nlohmann::json& fields, TemplateReader&) {
-    Fields::Read(fields, "sortingOrder", _sortingOrder);
-    Fields::Read(fields, "scaleFactor", _scaleFactor);
+const FieldTable& Canvas::Fields() const {
+    static const FieldTable table{Field::Of<&Canvas::_sortingOrder>("sortingOrder"),
+                                  Field::Of<&Canvas::_scaleFactor>("scaleFactor")};
+    return table;
 }

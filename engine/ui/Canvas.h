@@ -51,7 +51,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
+    const FieldTable& Fields() const override;
 
 private:
     struct DrawPass;

@@ -1,7 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/JsonFields.h"
+#include "engine/core/FieldTable.h"
 
 void CanvasGroup::SetAlpha(float alpha) { _alpha = Mathf::Clamp01(alpha); }
 
@@ -13,8 +13,9 @@ bool CanvasGroup::AllowsInteraction(const GameObject& object) {
     return true;
 }
 
-void CanvasGroup::ReadFields(const nlohmann::json& fields, TemplateReader&) {
-    if (float alpha = _alpha; Fields::Read(fields, "alpha", alpha)) SetAlpha(alpha);
-    Fields::Read(fields, "interactable", _interactable);
-    Fields::Read(fields, "blocksRaycasts", _blocksRaycasts);
+const FieldTable& CanvasGroup::Fields() const {
+    static const FieldTable table{Field::Set<&CanvasGroup::SetAlpha>("alpha"),
+                                  Field::Of<&CanvasGroup::_interactable>("interactable"),
+                                  Field::Of<&CanvasGroup::_blocksRaycasts>("blocksRaycasts")};
+    return table;
 }

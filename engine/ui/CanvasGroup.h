@@ -20,7 +20,7 @@ public:
     // False when an enabled group on the object or above it is not interactable.
     static bool AllowsInteraction(const GameObject& object);
 
-    void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
+    const FieldTable& Fields() const override;
 
 private:
     float _alpha = 1;

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/JsonFields.h"
-#include "engine/ui/UiFields.h"
+#include "engine/core/FieldTable.h"
 
 float CanvasScaler::ComputeScaleFactor(Vector2Int screenSize) const {
     if (_mode == ScaleMode::ConstantPixelSize) return _scaleFactor > 0 ? _scaleFactor : 1.f;
@@ -22,10 +21,21 @@ float CanvasScaler::ComputeScaleFactor(Vector2Int screenSize) const {
     return std::pow(2.f, logWidth + (logHeight - logWidth) * _match);
 }
 
-void CanvasScaler::ReadFields(const nlohmann::json& fields, TemplateReader&) {
-    UiFields::ReadEnum(fields, "uiScaleMode", {"ConstantPixelSize", "ScaleWithScreenSize"}, _mode);
-    Fields::Read(fields, "scaleFactor", _scaleFactor);
-    Fields::Read(fields, "referenceResolution", _referenceResolution);
-    UiFields::ReadEnum(fields, "screenMatchMode", {"MatchWidthOrHeight", "Expand", "Shrink"}, _matchMode);
-    if (Fields::Read(fields, "matchWidthOrHeight", _match)) _match = Mathf::Clamp01(_match);
+namespace {
+constexpr const char* ScaleModeNames[] = {"ConstantPixelSize", "ScaleWithScreenSize"};
+constexpr const char* MatchModeNames[] = {"MatchWidthOrHeight", "Expand", "Shrink"};
+}  // namespace
+
+const FieldTable& CanvasScaler::Fields() const {
+    static const FieldTable table{Field::Of<&CanvasScaler::_mode>("uiScaleMode", ScaleModeNames),
+                                  Field::Of<&CanvasScaler::_scaleFactor>("scaleFactor"),
+                                  Field::Of<&CanvasScaler::_referenceResolution>("referenceResolution"),
+                                  Field::Of<&CanvasScaler::_matchMode>("screenMatchMode", MatchModeNames),
+                                  Field::Of<&CanvasScaler::_match>("matchWidthOrHeight")};
+    return table;
+}
+
+void CanvasScaler::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {
+    Component::ReadFields(fields, reader);
+    _match = Mathf::Clamp01(_match);
 }

@@ -28,6 +28,7 @@ public:
     // Pixels per canvas unit on a screen of that size.
     float ComputeScaleFactor(Vector2Int screenSize) const;
 
+    const FieldTable& Fields() const override;
     void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
 
 private:

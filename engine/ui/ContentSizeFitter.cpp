@@ -1,9 +1,9 @@
 #include "engine/ui/ContentSizeFitter.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiFields.h"
 
 void ContentSizeFitter::Awake() { RectTransform::Of(gameObject()); }
 
@@ -18,7 +18,9 @@ void ContentSizeFitter::Fit(int axis, FitMode mode) {
     rect.SetSizeWithCurrentAnchors(a, size);
 }
 
-void ContentSizeFitter::ReadFields(const nlohmann::json& fields, TemplateReader&) {
-    UiFields::ReadEnum(fields, "horizontalFit", {"Unconstrained", "MinSize", "PreferredSize"}, _horizontalFit);
-    UiFields::ReadEnum(fields, "verticalFit", {"Unconstrained", "MinSize", "PreferredSize"}, _verticalFit);
+const FieldTable& ContentSizeFitter::Fields() const {
+    static constexpr const char* fits[] = {"Unconstrained", "MinSize", "PreferredSize"};
+    static const FieldTable table{Field::Of<&ContentSizeFitter::_horizontalFit>("horizontalFit", fits),
+                                  Field::Of<&ContentSizeFitter::_verticalFit>("verticalFit", fits)};
+    return table;
 }

@@ -19,7 +19,7 @@ public:
     void Awake() override;
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
-    void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
+    const FieldTable& Fields() const override;
 
 private:
     void Fit(int axis, FitMode mode);

@@ -1,7 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/JsonFields.h"
+#include "engine/core/FieldTable.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -29,7 +29,7 @@ const std::shared_ptr<Texture>& Graphic::WhiteTexture() {
 
 void Graphic::Awake() { RectTransform::Of(gameObject()); }
 
-void Graphic::ReadFields(const nlohmann::json& fields, TemplateReader&) {
-    Fields::Read(fields, "color", _color);
-    Fields::Read(fields, "raycastTarget", _raycastTarget);
+const FieldTable& Graphic::Fields() const {
+    static const FieldTable table{Field::Of<&Graphic::_color>("color"), Field::Of<&Graphic::_raycastTarget>("raycastTarget")};
+    return table;
 }

@@ -49,7 +49,7 @@ public:
     static const std::shared_ptr<Texture>& WhiteTexture();
 
     void Awake() override;
-    void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
+    const FieldTable& Fields() const override;
 
 protected:
     explicit Graphic(Color color = Color::White()) : _color(color) {}

@@ -4,8 +4,7 @@
 #include <climits>
 #include <cmath>
 
-#include "engine/core/JsonFields.h"
-#include "engine/ui/UiFields.h"
+#include "engine/core/FieldTable.h"
 
 namespace {
 int CeilDiv(int count, int per) { return per <= 0 ? count : (count + per - 1) / per; }
@@ -105,12 +104,16 @@ void GridLayoutGroup::SetLayoutVertical() {
     }
 }
 
-void GridLayoutGroup::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {
-    LayoutGroup::ReadFields(fields, reader);
-    Fields::Read(fields, "cellSize", _cellSize);
-    Fields::Read(fields, "spacing", _spacing);
-    UiFields::ReadEnum(fields, "startCorner", {"UpperLeft", "UpperRight", "LowerLeft", "LowerRight"}, _startCorner);
-    UiFields::ReadEnum(fields, "startAxis", {"Horizontal", "Vertical"}, _startAxis);
-    UiFields::ReadEnum(fields, "constraint", {"Flexible", "FixedColumnCount", "FixedRowCount"}, _constraint);
-    if (int count = _constraintCount; Fields::Read(fields, "constraintCount", count)) SetConstraintCount(count);
+const FieldTable& GridLayoutGroup::Fields() const {
+    static constexpr const char* corners[] = {"UpperLeft", "UpperRight", "LowerLeft", "LowerRight"};
+    static constexpr const char* axes[] = {"Horizontal", "Vertical"};
+    static constexpr const char* constraints[] = {"Flexible", "FixedColumnCount", "FixedRowCount"};
+    static const FieldTable table{LayoutGroup::Fields(),
+                                  {Field::Of<&GridLayoutGroup::_cellSize>("cellSize"),
+                                   Field::Of<&GridLayoutGroup::_spacing>("spacing"),
+                                   Field::Of<&GridLayoutGroup::_startCorner>("startCorner", corners),
+                                   Field::Of<&GridLayoutGroup::_startAxis>("startAxis", axes),
+                                   Field::Of<&GridLayoutGroup::_constraint>("constraint", constraints),
+                                   Field::Set<&GridLayoutGroup::SetConstraintCount>("constraintCount")}};
+    return table;
 }

@@ -32,7 +32,7 @@ public:
 
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
-    void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
+    const FieldTable& Fields() const override;
 
 private:
     float WidthFor(int columns) const;

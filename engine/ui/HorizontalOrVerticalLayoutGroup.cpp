@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/JsonFields.h"
+#include "engine/core/FieldTable.h"
 #include "engine/ui/LayoutUtility.h"
 
 HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child,
@@ -93,11 +93,13 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
     }
 }
 
-void HorizontalOrVerticalLayoutGroup::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {
-    LayoutGroup::ReadFields(fields, reader);
-    Fields::Read(fields, "spacing", _spacing);
-    Fields::Read(fields, "childForceExpandWidth", _forceExpandWidth);
-    Fields::Read(fields, "childForceExpandHeight", _forceExpandHeight);
-    Fields::Read(fields, "childControlWidth", _controlWidth);
-    Fields::Read(fields, "childControlHeight", _controlHeight);
+const FieldTable& HorizontalOrVerticalLayoutGroup::Fields() const {
+    static const FieldTable table{
+        LayoutGroup::Fields(),
+        {Field::Of<&HorizontalOrVerticalLayoutGroup::_spacing>("spacing"),
+         Field::Of<&HorizontalOrVerticalLayoutGroup::_forceExpandWidth>("childForceExpandWidth"),
+         Field::Of<&HorizontalOrVerticalLayoutGroup::_forceExpandHeight>("childForceExpandHeight"),
+         Field::Of<&HorizontalOrVerticalLayoutGroup::_controlWidth>("childControlWidth"),
+         Field::Of<&HorizontalOrVerticalLayoutGroup::_controlHeight>("childControlHeight")}};
+    return table;
 }

@@ -31,7 +31,7 @@ public:
 
     void SetLayoutHorizontal() override { SetChildrenAlongAxis(0); }
     void SetLayoutVertical() override { SetChildrenAlongAxis(1); }
-    void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
+    const FieldTable& Fields() const override;
 
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : _vertical(vertical) {}

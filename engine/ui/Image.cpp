@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/JsonFields.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/ui/Canvas.h"
@@ -123,17 +124,26 @@ void Image::DrawFilled(DrawContext& context, const Rect& screen, Color color) {
     context.backend.DrawTexture(texture, source, context.ToOutput(part), style);
 }
 
-void Image::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {
-    Graphic::ReadFields(fields, reader);
-    UiFields::ReadSprite(fields, "sprite", _sprite);
-    UiFields::ReadEnum(fields, "imageType", {"Simple", "Sliced", "Tiled", "Filled"}, _type);
-    UiFields::ReadEnum(fields, "fillMethod", {"Horizontal", "Vertical"}, _fillMethod);
-    UiFields::ReadEnum(fields, "fillOrigin", {"Start", "End"}, _fillOrigin);
-    if (float amount = _fillAmount; Fields::Read(fields, "fillAmount", amount)) SetFillAmount(amount);
-    Fields::Read(fields, "preserveAspect", _preserveAspect);
-    if (auto it = fields.find("border"); it != fields.end()) {
-        if (!it->is_array() || it->size() != 4 || !std::all_of(it->begin(), it->end(), [](const auto& v) { return v.is_number(); }))
-            throw FieldError("field \"border\": expected [left, bottom, right, top]");
-        for (int i = 0; i < 4; ++i) _border[static_cast<std::size_t>(i)] = (*it)[static_cast<std::size_t>(i)].template get<float>();
-    }
+namespace {
+// [left, bottom, right, top]
+void ReadBorder(const Field& field, const nlohmann::json& value, std::array<float, 4>& border, TemplateReader&) {
+    if (!value.is_array() || value.size() != 4 || !std::all_of(value.begin(), value.end(), [](const auto& v) { return v.is_number(); }))
+        throw field.Error("expected [left, bottom, right, top]");
+    for (std::size_t i = 0; i < 4; ++i) border[i] = value[i].template get<float>();
+}
+}  // namespace
+
+const FieldTable& Image::Fields() const {
+    static constexpr const char* types[] = {"Simple", "Sliced", "Tiled", "Filled"};
+    static constexpr const char* methods[] = {"Horizontal", "Vertical"};
+    static constexpr const char* origins[] = {"Start", "End"};
+    static const FieldTable table{Graphic::Fields(),
+                                  {Field::With<&Image::_sprite, UiFields::ReadSprite>("sprite", FieldKind::Sprite),
+                                   Field::Of<&Image::_type>("imageType", types),
+                                   Field::Of<&Image::_fillMethod>("fillMethod", methods),
+                                   Field::Of<&Image::_fillOrigin>("fillOrigin", origins),
+                                   Field::Set<&Image::SetFillAmount>("fillAmount"),
+                                   Field::Of<&Image::_preserveAspect>("preserveAspect"),
+                                   Field::With<&Image::_border, ReadBorder>("border", FieldKind::Insets)}};
+    return table;
 }

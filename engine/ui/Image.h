@@ -48,7 +48,7 @@ public:
     float MinHeight() const override { return 0; }
     float PreferredHeight() const override { return NativeSize().y; }
 
-    void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
+    const FieldTable& Fields() const override;
 
 private:
     void DrawSliced(DrawContext& context, const Rect& screen, Color color);

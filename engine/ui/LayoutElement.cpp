@@ -1,14 +1,15 @@
 #include "engine/ui/LayoutElement.h"
 
-#include "engine/core/JsonFields.h"
+#include "engine/core/FieldTable.h"
 
-void LayoutElement::ReadFields(const nlohmann::json& fields, TemplateReader&) {
-    Fields::Read(fields, "ignoreLayout", _ignoreLayout);
-    Fields::Read(fields, "minWidth", _minWidth);
-    Fields::Read(fields, "preferredWidth", _preferredWidth);
-    Fields::Read(fields, "flexibleWidth", _flexibleWidth);
-    Fields::Read(fields, "minHeight", _minHeight);
-    Fields::Read(fields, "preferredHeight", _preferredHeight);
-    Fields::Read(fields, "flexibleHeight", _flexibleHeight);
-    Fields::Read(fields, "layoutPriority", _layoutPriority);
+const FieldTable& LayoutElement::Fields() const {
+    static const FieldTable table{Field::Of<&LayoutElement::_ignoreLayout>("ignoreLayout"),
+                                  Field::Of<&LayoutElement::_minWidth>("minWidth"),
+                                  Field::Of<&LayoutElement::_preferredWidth>("preferredWidth"),
+                                  Field::Of<&LayoutElement::_flexibleWidth>("flexibleWidth"),
+                                  Field::Of<&LayoutElement::_minHeight>("minHeight"),
+                                  Field::Of<&LayoutElement::_preferredHeight>("preferredHeight"),
+                                  Field::Of<&LayoutElement::_flexibleHeight>("flexibleHeight"),
+                                  Field::Of<&LayoutElement::_layoutPriority>("layoutPriority")};
+    return table;
 }

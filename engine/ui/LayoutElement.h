@@ -26,7 +26,7 @@ public:
     int LayoutPriority() const override { return _layoutPriority; }
     void SetLayoutPriority(int value) { _layoutPriority = value; }
 
-    void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
+    const FieldTable& Fields() const override;
 
 private:
     bool _ignoreLayout = false;

@@ -1,9 +1,9 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonFields.h"
 #include "engine/ui/LayoutUtility.h"
-#include "engine/ui/UiFields.h"
 
 void LayoutGroup::Awake() { RectTransform::Of(gameObject()); }
 
@@ -40,22 +40,24 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float positi
     SetChildAlongAxis(child, axis, position, axis == 0 ? child.SizeDelta().x : child.SizeDelta().y);
 }
 
-void LayoutGroup::ReadFields(const nlohmann::json& fields, TemplateReader&) {
-    if (auto it = fields.find("padding"); it != fields.end()) {
-        // [left, right, top, bottom], or an object with those names.
-        if (it->is_array() && it->size() == 4) {
-            _padding = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>()};
-        } else if (it->is_object()) {
-            Fields::Read(*it, "left", _padding.left);
-            Fields::Read(*it, "right", _padding.right);
-            Fields::Read(*it, "top", _padding.top);
-            Fields::Read(*it, "bottom", _padding.bottom);
-        } else {
-            throw FieldError("field \"padding\": expected [left, right, top, bottom]");
-        }
+namespace {
+// [left, right, top, bottom], or an object with those names.
+void ReadPadding(const Field& field, const nlohmann::json& value, RectOffset& padding, TemplateReader&) {
+    if (value.is_array() && value.size() == 4) {
+        padding = {value[0].get<float>(), value[1].get<float>(), value[2].get<float>(), value[3].get<float>()};
+    } else if (value.is_object()) {
+        Fields::Read(value, "left", padding.left);
+        Fields::Read(value, "right", padding.right);
+        Fields::Read(value, "top", padding.top);
+        Fields::Read(value, "bottom", padding.bottom);
+    } else {
+        throw field.Error("expected [left, right, top, bottom]");
     }
-    std::initializer_list<std::string_view> names{TextAnchorNames[0], TextAnchorNames[1], TextAnchorNames[2],
-                                                  TextAnchorNames[3], TextAnchorNames[4], TextAnchorNames[5],
-                                                  TextAnchorNames[6], TextAnchorNames[7], TextAnchorNames[8]};
-    UiFields::ReadEnum(fields, "childAlignment", names, _childAlignment);
+}
+}  // namespace
+
+const FieldTable& LayoutGroup::Fields() const {
+    static const FieldTable table{Field::With<&LayoutGroup::_padding, ReadPadding>("padding", FieldKind::Insets),
+                                  Field::Of<&LayoutGroup::_childAlignment>("childAlignment", TextAnchorNames)};
+    return table;
 }

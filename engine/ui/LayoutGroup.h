@@ -27,7 +27,7 @@ public:
     void SetChildAlignment(TextAnchor alignment) { _childAlignment = alignment; }
 
     void Awake() override;
-    void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
+    const FieldTable& Fields() const override;
 
 protected:
     std::vector<RectTransform*> RectChildren() const;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/JsonFields.h"
+#include "engine/core/FieldTable.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
 
@@ -143,13 +143,13 @@ RectTransform* RectTransform::ParentRect() const {
     return nullptr;
 }
 
-void RectTransform::ReadFields(const nlohmann::json& fields, TemplateReader&) {
-    Fields::Read(fields, "anchorMin", _anchorMin);
-    Fields::Read(fields, "anchorMax", _anchorMax);
-    Fields::Read(fields, "pivot", _pivot);
-    Fields::Read(fields, "anchoredPosition", _anchoredPosition);
-    Fields::Read(fields, "sizeDelta", _sizeDelta);
-    Vector2 offset;
-    if (Fields::Read(fields, "offsetMin", offset)) SetOffsetMin(offset);
-    if (Fields::Read(fields, "offsetMax", offset)) SetOffsetMax(offset);
+const FieldTable& RectTransform::Fields() const {
+    static const FieldTable table{Field::Of<&RectTransform::_anchorMin>("anchorMin"),
+                                  Field::Of<&RectTransform::_anchorMax>("anchorMax"),
+                                  Field::Of<&RectTransform::_pivot>("pivot"),
+                                  Field::Of<&RectTransform::_anchoredPosition>("anchoredPosition"),
+                                  Field::Of<&RectTransform::_sizeDelta>("sizeDelta"),
+                                  Field::Set<&RectTransform::SetOffsetMin>("offsetMin"),
+                                  Field::Set<&RectTransform::SetOffsetMax>("offsetMax")};
+    return table;
 }

@@ -68,7 +68,7 @@ public:
     // The nearest element above this one, or nullptr under a root canvas or without one.
     RectTransform* ParentRect() const;
 
-    void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
+    const FieldTable& Fields() const override;
 
 private:
     // Screen point = origin + scale * local point (local relative to the pivot).

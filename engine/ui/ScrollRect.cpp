@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonFields.h"
 #include "engine/core/Time.h"
@@ -225,14 +226,16 @@ void ScrollRect::OnScroll(PointerEventData& eventData) {
     SetContentAnchoredPosition(position);
 }
 
-void ScrollRect::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {
-    UiFields::ReadRect(fields, "content", reader, _content);
-    UiFields::ReadRect(fields, "viewport", reader, _viewport);
-    Fields::Read(fields, "horizontal", _horizontal);
-    Fields::Read(fields, "vertical", _vertical);
-    UiFields::ReadEnum(fields, "movementType", {"Unrestricted", "Elastic", "Clamped"}, _movementType);
-    Fields::Read(fields, "elasticity", _elasticity);
-    Fields::Read(fields, "inertia", _inertia);
-    Fields::Read(fields, "decelerationRate", _decelerationRate);
-    Fields::Read(fields, "scrollSensitivity", _scrollSensitivity);
+const FieldTable& ScrollRect::Fields() const {
+    static constexpr const char* movements[] = {"Unrestricted", "Elastic", "Clamped"};
+    static const FieldTable table{Field::With<&ScrollRect::_content, UiFields::ReadRect>("content", FieldKind::Path),
+                                  Field::With<&ScrollRect::_viewport, UiFields::ReadRect>("viewport", FieldKind::Path),
+                                  Field::Of<&ScrollRect::_horizontal>("horizontal"),
+                                  Field::Of<&ScrollRect::_vertical>("vertical"),
+                                  Field::Of<&ScrollRect::_movementType>("movementType", movements),
+                                  Field::Of<&ScrollRect::_elasticity>("elasticity"),
+                                  Field::Of<&ScrollRect::_inertia>("inertia"),
+                                  Field::Of<&ScrollRect::_decelerationRate>("decelerationRate"),
+                                  Field::Of<&ScrollRect::_scrollSensitivity>("scrollSensitivity")};
+    return table;
 }

@@ -70,7 +70,7 @@ public:
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;
     void OnScroll(PointerEventData& eventData) override;
-    void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
+    const FieldTable& Fields() const override;
 
     // Moves the content by `elapsed` seconds of springing back and coasting; LateUpdate calls it
     // with the frame's unscaled time.

@@ -1,11 +1,10 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/JsonFields.h"
+#include "engine/core/FieldTable.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiFields.h"
 
 void Selectable::SetInteractable(bool value) {
     _interactable = value;
@@ -78,13 +77,15 @@ void Selectable::OnPointerUp(PointerEventData& eventData) {
     ApplyTransition();
 }
 
-void Selectable::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {
-    Fields::Read(fields, "interactable", _interactable);
-    UiFields::ReadComponent(fields, "targetGraphic", reader, _targetGraphic);
-    UiFields::ReadEnum(fields, "transition", {"None", "ColorTint"}, _transition);
-    Fields::Read(fields, "normalColor", _colors.normalColor);
-    Fields::Read(fields, "highlightedColor", _colors.highlightedColor);
-    Fields::Read(fields, "pressedColor", _colors.pressedColor);
-    Fields::Read(fields, "disabledColor", _colors.disabledColor);
-    Fields::Read(fields, "colorMultiplier", _colors.colorMultiplier);
+const FieldTable& Selectable::Fields() const {
+    static constexpr const char* transitions[] = {"None", "ColorTint"};
+    static const FieldTable table{Field::Of<&Selectable::_interactable>("interactable"),
+                                  Field::Of<&Selectable::_targetGraphic>("targetGraphic"),
+                                  Field::Of<&Selectable::_transition>("transition", transitions),
+                                  Field::Of<&Selectable::_colors, &ColorBlock::normalColor>("normalColor"),
+                                  Field::Of<&Selectable::_colors, &ColorBlock::highlightedColor>("highlightedColor"),
+                                  Field::Of<&Selectable::_colors, &ColorBlock::pressedColor>("pressedColor"),
+                                  Field::Of<&Selectable::_colors, &ColorBlock::disabledColor>("disabledColor"),
+                                  Field::Of<&Selectable::_colors, &ColorBlock::colorMultiplier>("colorMultiplier")};
+    return table;
 }

@@ -54,7 +54,7 @@ public:
     void OnPointerExit(PointerEventData& eventData) override;
     void OnPointerDown(PointerEventData& eventData) override;
     void OnPointerUp(PointerEventData& eventData) override;
-    void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
+    const FieldTable& Fields() const override;
 
 protected:
     void ApplyTransition();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonFields.h"
 #include "engine/ui/RectTransform.h"
@@ -134,14 +135,21 @@ void Slider::OnDrag(PointerEventData& eventData) {
     UpdateDrag(eventData);
 }
 
+const FieldTable& Slider::Fields() const {
+    static constexpr const char* directions[] = {"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"};
+    static const FieldTable table{Selectable::Fields(),
+                                  {Field::Of<&Slider::_minValue>("minValue"), Field::Of<&Slider::_maxValue>("maxValue"),
+                                   Field::Of<&Slider::_wholeNumbers>("wholeNumbers"),
+                                   Field::Of<&Slider::_direction>("direction", directions),
+                                   Field::With<&Slider::_fillRect, UiFields::ReadRect>("fillRect", FieldKind::Path),
+                                   Field::With<&Slider::_handleRect, UiFields::ReadRect>("handleRect", FieldKind::Path),
+                                   Field::Listed("value", FieldKind::Float)}};
+    return table;
+}
+
 void Slider::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {
     Selectable::ReadFields(fields, reader);
-    Fields::Read(fields, "minValue", _minValue);
-    Fields::Read(fields, "maxValue", _maxValue);
-    Fields::Read(fields, "wholeNumbers", _wholeNumbers);
-    UiFields::ReadEnum(fields, "direction", {"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"}, _direction);
-    UiFields::ReadRect(fields, "fillRect", reader, _fillRect);
-    UiFields::ReadRect(fields, "handleRect", reader, _handleRect);
+    // The value is clamped to the range that the table has just read.
     if (float value = _value; Fields::Read(fields, "value", value)) _value = ClampValue(value);
     UpdateVisuals();
 }

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/JsonFields.h"
+#include "engine/core/FieldTable.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiFields.h"
 
 Text::Text() : Graphic(Color{0.196f, 0.196f, 0.196f, 1.f}) {}
 
@@ -107,20 +106,20 @@ void Text::Rasterise(const TextLayout& layout, std::size_t lineCount, int pixelS
     else _texture = std::make_shared<Texture>("ui/text", width, height, std::move(pixels));
 }
 
-void Text::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {
-    Graphic::ReadFields(fields, reader);
-    Fields::Read(fields, "text", _text);
-    Fields::Read(fields, "fontSize", _fontSize);
-    UiFields::ReadEnum(fields, "fontStyle", {"Normal", "Bold", "Italic", "BoldAndItalic"}, _fontStyle);
-    UiFields::ReadEnum(fields, "alignment",
-                       {TextAnchorNames[0], TextAnchorNames[1], TextAnchorNames[2], TextAnchorNames[3], TextAnchorNames[4],
-                        TextAnchorNames[5], TextAnchorNames[6], TextAnchorNames[7], TextAnchorNames[8]},
-                       _alignment);
-    UiFields::ReadEnum(fields, "horizontalOverflow", {"Wrap", "Overflow"}, _horizontalOverflow);
-    UiFields::ReadEnum(fields, "verticalOverflow", {"Truncate", "Overflow"}, _verticalOverflow);
-    Fields::Read(fields, "resizeTextForBestFit", _bestFit);
-    Fields::Read(fields, "resizeTextMinSize", _minSize);
-    Fields::Read(fields, "resizeTextMaxSize", _maxSize);
-    Fields::Read(fields, "lineSpacing", _lineSpacing);
-    Fields::Read(fields, "supportRichText", _richText);
+const FieldTable& Text::Fields() const {
+    static constexpr const char* styles[] = {"Normal", "Bold", "Italic", "BoldAndItalic"};
+    static constexpr const char* horizontalOverflows[] = {"Wrap", "Overflow"};
+    static constexpr const char* verticalOverflows[] = {"Truncate", "Overflow"};
+    static const FieldTable table{Graphic::Fields(),
+                                  {Field::Of<&Text::_text>("text"), Field::Of<&Text::_fontSize>("fontSize"),
+                                   Field::Of<&Text::_fontStyle>("fontStyle", styles),
+                                   Field::Of<&Text::_alignment>("alignment", TextAnchorNames),
+                                   Field::Of<&Text::_horizontalOverflow>("horizontalOverflow", horizontalOverflows),
+                                   Field::Of<&Text::_verticalOverflow>("verticalOverflow", verticalOverflows),
+                                   Field::Of<&Text::_bestFit>("resizeTextForBestFit"),
+                                   Field::Of<&Text::_minSize>("resizeTextMinSize"),
+                                   Field::Of<&Text::_maxSize>("resizeTextMaxSize"),
+                                   Field::Of<&Text::_lineSpacing>("lineSpacing"),
+                                   Field::Of<&Text::_richText>("supportRichText")}};
+    return table;
 }

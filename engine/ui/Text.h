@@ -61,7 +61,7 @@ public:
     float PreferredHeight() const override;
 
     void Draw(DrawContext& context) override;
-    void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
+    const FieldTable& Fields() const override;
 
 private:
     struct RenderKey {

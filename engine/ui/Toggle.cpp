@@ -1,8 +1,7 @@
 #include "engine/ui/Toggle.h"
 
-#include "engine/core/JsonFields.h"
+#include "engine/core/FieldTable.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/UiFields.h"
 
 void Toggle::SetIsOn(bool value) {
     if (value == _isOn) return;
@@ -35,8 +34,8 @@ void Toggle::OnPointerClick(PointerEventData& eventData) {
     SetIsOn(!_isOn);
 }
 
-void Toggle::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {
-    Selectable::ReadFields(fields, reader);
-    Fields::Read(fields, "isOn", _isOn);
-    UiFields::ReadComponent(fields, "graphic", reader, _graphic);
+const FieldTable& Toggle::Fields() const {
+    static const FieldTable table{Selectable::Fields(),
+                                  {Field::Of<&Toggle::_isOn>("isOn"), Field::Of<&Toggle::_graphic>("graphic")}};
+    return table;
 }

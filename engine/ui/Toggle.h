@@ -19,7 +19,7 @@ public:
 
     void OnEnable() override;
     void OnPointerClick(PointerEventData& eventData) override;
-    void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
+    const FieldTable& Fields() const override;
 
 private:
     void ShowGraphic();

@@ -6,7 +6,7 @@
 class Rotator : public Component {
 public:
     void Update() override;
-    void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
+    const FieldTable& Fields() const override;
 
     float speed = 0;  // degrees per second
 };

@@ -3,9 +3,6 @@
 // without what the resource asks for, a red hint lists the stats it needs.
 
 #include "engine/core/Math.h"
-// The base class reads its trigger circle and its hero inline.
-#include "engine/physics/CircleCollider2D.h"
-#include "game/entities/Person.h"
 #include "game/world/InteractiveObject.h"
 
 class AttackerConditionChecker : public InteractiveObject {

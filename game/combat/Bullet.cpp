@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/JsonFields.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
@@ -121,7 +121,7 @@ void Bullet::OnTriggerEnter2D(Collider2D& other) { ProcessCollision(other.gameOb
 
 void Bullet::OnCollisionEnter2D(const Collision2D& collision) { ProcessCollision(collision.gameObject()); }
 
-void Bullet::ReadFields(const nlohmann::json& fields, TemplateReader& /*reader*/) {
-    Fields::Read(fields, "lifeTime", lifeTime);
-    Fields::Read(fields, "destructible", destructible);
+const FieldTable& Bullet::Fields() const {
+    static const FieldTable table{Field::Of<&Bullet::lifeTime>("lifeTime"), Field::Of<&Bullet::destructible>("destructible")};
+    return table;
 }

@@ -34,7 +34,7 @@ public:
     void Update() override;
     void OnTriggerEnter2D(Collider2D& other) override;
     void OnCollisionEnter2D(const Collision2D& collision) override;
-    void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
+    const FieldTable& Fields() const override;
 
     void SetCreator(Entity* creator);
     void ResetBullet();

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/JsonFields.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/combat/FX.h"
@@ -55,8 +55,7 @@ void Grenade::Release() {
     Bullet::Release();
 }
 
-void Grenade::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {
-    Bullet::ReadFields(fields, reader);
-    Fields::Read(fields, "radius", radius);
-    Fields::Read(fields, "range", range);
+const FieldTable& Grenade::Fields() const {
+    static const FieldTable table{Bullet::Fields(), {Field::Of<&Grenade::radius>("radius"), Field::Of<&Grenade::range>("range")}};
+    return table;
 }

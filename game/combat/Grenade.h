@@ -23,7 +23,7 @@ public:
     void Release() override;
 
     // Fields: those of Bullet, "radius" and "range".
-    void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
+    const FieldTable& Fields() const override;
 
     float radius = 1;
     float range = 4;

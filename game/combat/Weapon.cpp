@@ -5,8 +5,8 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/JsonFields.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenManager.h"
@@ -195,10 +195,11 @@ void Weapon::use() {
     OnWeaponUse();
 }
 
-void Weapon::ReadFields(const nlohmann::json& fields, TemplateReader& /*reader*/) {
-    Fields::Read(fields, "autoPlaySound", _autoPlaySound);
-    Fields::Read(fields, "allowRotating", _allowRotating);
-    Fields::Read(fields, "viewEnabled", ViewEnabled);
+const FieldTable& Weapon::Fields() const {
+    static const FieldTable table{Field::Of<&Weapon::_autoPlaySound>("autoPlaySound"),
+                                  Field::Of<&Weapon::_allowRotating>("allowRotating"),
+                                  Field::Of<&Weapon::ViewEnabled>("viewEnabled")};
+    return table;
 }
 
 void Weapon::Subscribe() {

@@ -44,7 +44,7 @@ public:
     void OnDisable() override;
     void Update() override;
     // Template fields: "autoPlaySound", "allowRotating", "viewEnabled" (bools).
-    void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
+    const FieldTable& Fields() const override;
 
     virtual void OnAnimationEvent(const std::string& eventName);
     virtual void OnAttack() {}

@@ -3,12 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/JsonFields.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Transform.h"
 #include "engine/render/CameraFollow.h"
 
-void CameraZoom::ReadFields(const nlohmann::json& fields, TemplateReader& /*reader*/) {
-    Fields::Read(fields, "zoomMax", _zoomMax);
+const FieldTable& CameraZoom::Fields() const {
+    static const FieldTable table{Field::Of<&CameraZoom::_zoomMax>("zoomMax")};
+    return table;
 }
 
 void CameraZoom::Awake() {

@@ -14,7 +14,7 @@ public:
     float ZoomMax() const { return _zoomMax; }
 
     // Field: "zoomMax" (half the view's height in world units, default 10).
-    void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
+    const FieldTable& Fields() const override;
     void Awake() override;
 
 private:

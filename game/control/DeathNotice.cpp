@@ -5,10 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/JsonFields.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiFields.h"
 #include "game/entities/Person.h"
 #include "game/frame/EventManager.h"
 #include "game/frame/Ext.h"
@@ -66,9 +65,8 @@ void DeathNotice::Refresh() {
     countdown->SetText(spawner && spawner->WaitingForHero() ? CountdownLine(spawner->SecondsUntilHero()) : "");
 }
 
-void DeathNotice::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {
-    std::string path;
-    if (Fields::Read(fields, "panel", path)) _panel = &reader.ObjectAt(path);
-    UiFields::ReadComponent(fields, "countdown", reader, _countdown);
-    Fields::Read(fields, "countdownText", _countdownText);
+const FieldTable& DeathNotice::Fields() const {
+    static const FieldTable table{Field::Of<&DeathNotice::_panel>("panel"), Field::Of<&DeathNotice::_countdown>("countdown"),
+                                  Field::Of<&DeathNotice::_countdownText>("countdownText")};
+    return table;
 }

@@ -28,7 +28,7 @@ public:
     void OnEvent(Events::PersonBorn e) override;
     // "panel" (path of what shows while the hero is dead), "countdown" (path of its Text for the
     // countdown), "countdownText" (the countdown's words, "{}" standing for the seconds left).
-    void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
+    const FieldTable& Fields() const override;
 
     bool Showing() const;
     // The countdown's line for that many seconds left: whole seconds, rounded up.

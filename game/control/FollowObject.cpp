@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/JsonFields.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Transform.h"
 #include "game/entities/Person.h"
 
@@ -37,9 +37,9 @@ void FollowObject::UpdatePosition() {
     transform().SetPosition({at.x + shift.x, at.y + shift.y, at.z});
 }
 
-void FollowObject::ReadFields(const nlohmann::json& fields, TemplateReader& /*reader*/) {
-    Fields::Read(fields, "offset", offset);
-    Fields::Read(fields, "needOffset", needOffset);
+const FieldTable& FollowObject::Fields() const {
+    static const FieldTable table{Field::Of<&FollowObject::offset>("offset"), Field::Of<&FollowObject::needOffset>("needOffset")};
+    return table;
 }
 
 void FollowObject::LateUpdate() { UpdatePosition(); }

@@ -30,7 +30,7 @@ public:
     VexCore::Person* Person() const;
 
     // Fields: "offset" [x, y], "needOffset" (default true).
-    void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
+    const FieldTable& Fields() const override;
     // After the actor's moves and tweens of the frame, so it is drawn where the actor is.
     void LateUpdate() override;
     void OnDestroy() override;

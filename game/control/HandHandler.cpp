@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/JsonFields.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Template.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/combat/Weapon.h"
@@ -21,10 +21,10 @@ void HandHandler::SetHands(SpriteRenderer* realHand, GameObject* fake) {
     if (VexCore::Person* person = _person.Get()) OnWeaponChange(person->GetWeapon());
 }
 
-void HandHandler::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {
-    std::string path;
-    if (Fields::Read(fields, "realHandRenderer", path)) realHandRenderer = &reader.ComponentAt<SpriteRenderer>(path);
-    if (Fields::Read(fields, "fakeHand", path)) fakeHand = &reader.ObjectAt(path);
+const FieldTable& HandHandler::Fields() const {
+    static const FieldTable table{Field::Of<&HandHandler::realHandRenderer>("realHandRenderer"),
+                                  Field::Of<&HandHandler::fakeHand>("fakeHand")};
+    return table;
 }
 
 void HandHandler::Awake() { _person = GetComponent<VexCore::Person>(); }

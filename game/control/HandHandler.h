@@ -28,7 +28,7 @@ public:
 
     // Fields: "realHandRenderer" (path of the object whose sprite is the actor's own hand),
     // "fakeHand" (path of the hand drawn over the weapon).
-    void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
+    const FieldTable& Fields() const override;
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonFields.h"
 #include "engine/core/Template.h"
@@ -17,8 +18,15 @@ constexpr float NoStart = 1e-10f;
 
 Vector2 Joystic::GetDirection() { return _published.Normalized(); }
 
+const FieldTable& Joystic::Fields() const {
+    static const FieldTable table{Field::Of<&Joystic::_radius>("radius"), Field::Listed("knob", FieldKind::Path),
+                                  Field::Listed("knobShadow", FieldKind::Path)};
+    return table;
+}
+
 void Joystic::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {
-    Fields::Read(fields, "radius", _radius);
+    Component::ReadFields(fields, reader);
+    // The knob and its shadow are adopted together, and either may be left out.
     std::string knob, shadow;
     Fields::Read(fields, "knob", knob);
     Fields::Read(fields, "knobShadow", shadow);

@@ -33,6 +33,7 @@ public:
     GameObject* KnobShadow() const { return _view.Shadow(); }
 
     // Fields: "radius" (screen pixels, default 60), "knob" and "knobShadow" (optional paths).
+    const FieldTable& Fields() const override;
     void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
     void Awake() override;
     void Update() override;

@@ -5,7 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/JsonFields.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -16,11 +16,13 @@
 #include "game/combat/ImprovedAnimator.h"
 #include "game/combat/Targets.h"
 #include "game/combat/Weapon.h"
+#include "game/entities/Deck.h"
 #include "game/entities/PersonData.h"
 #include "game/entities/PersonExt.h"
 #include "game/entities/UnitModel.h"
 #include "game/frame/EventManager.h"
 #include "game/frame/Ext.h"
+#include "game/items/Inventory.h"
 #include "game/items/ItemData.h"
 #include "game/navigation/PersonTargetPoint.h"
 #include "game/world/GoFabric.h"
@@ -250,7 +252,11 @@ void Person::SwapWeapon(Item& item, bool equip) {
     OnWeaponChange(_weapon.Get());
 }
 
-Person::Person() : _targets(std::make_unique<Targets>(*this)), _targetPoint(std::make_unique<PersonTargetPoint>(*this)) {}
+Person::Person()
+    : inventory(std::make_shared<Inventory>()),
+      deck(std::make_shared<Deck>()),
+      _targets(std::make_unique<Targets>(*this)),
+      _targetPoint(std::make_unique<PersonTargetPoint>(*this)) {}
 
 Person::~Person() = default;
 
@@ -306,13 +312,14 @@ void Person::OnEvent(Inventory::OnEquipEvent e) {
     if (Item* item = e.item.Get()) equipItem(*item, e.equipped);
 }
 
-void Person::ReadFields(const nlohmann::json& fields, TemplateReader& /*reader*/) {
-    Fields::Read(fields, "canDropLoot", canDropLoot);
-    Fields::Read(fields, "canPickupLoot", canPickupLoot);
-    Fields::Read(fields, "canUpdateCulling", canUpdateCulling);
-    Fields::Read(fields, "canCullingSetActive", canCullingSetActive);
-    Fields::Read(fields, "canShowWeapon", canShowWeapon);
-    Fields::Read(fields, "immortal", immortal);
+const FieldTable& Person::Fields() const {
+    static const FieldTable table{Field::Of<&Person::canDropLoot>("canDropLoot"),
+                                  Field::Of<&Person::canPickupLoot>("canPickupLoot"),
+                                  Field::Of<&Person::canUpdateCulling>("canUpdateCulling"),
+                                  Field::Of<&Person::canCullingSetActive>("canCullingSetActive"),
+                                  Field::Of<&Person::canShowWeapon>("canShowWeapon"),
+                                  Field::Of<&Person::immortal>("immortal")};
+    return table;
 }
 
 void Person::ApplySize() {

@@ -17,14 +17,15 @@
 #include "engine/core/Connection.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "game/entities/Deck.h"
 #include "game/entities/Entity.h"
 #include "game/frame/EventListener.h"
 #include "game/frame/Events.h"
-#include "game/items/Inventory.h"
 
 class Animator;
+class Deck;
 class ImprovedAnimator;
+class Inventory;
+class Item;
 class PersonData;
 class PersonTargetPoint;
 class SpawnArea;
@@ -35,9 +36,9 @@ class Weapon;
 
 namespace VexCore {
 
-class Person : public Entity, public EventListener<Inventory::OnEquipEvent> {
+class Person : public Entity, public EventListener<InventoryOnEquipEvent> {
 public:
-    // Creates its target lists and its movement target.
+    // Creates its inventory, its deck, its target lists and its movement target.
     Person();
     ~Person() override;
 
@@ -112,11 +113,11 @@ public:
     void OnDisable() override;
     void Start() override;
     void Update() override;
-    void OnEvent(Inventory::OnEquipEvent e) override;
-    void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
+    void OnEvent(InventoryOnEquipEvent e) override;
+    const FieldTable& Fields() const override;
 
-    std::shared_ptr<Inventory> inventory = std::make_shared<Inventory>();
-    std::shared_ptr<Deck> deck = std::make_shared<Deck>();
+    std::shared_ptr<Inventory> inventory;
+    std::shared_ptr<Deck> deck;
     bool canDropLoot = true;
     bool canPickupLoot = true;
     bool canUpdateCulling = true;

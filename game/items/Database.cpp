@@ -1,6 +1,6 @@
 #include "game/items/Database.h"
 
-#include "engine/core/JsonFields.h"
+#include "engine/core/FieldTable.h"
 #include "engine/platform/Resources.h"
 
 const DataSO& Database::GameData() {
@@ -8,4 +8,7 @@ const DataSO& Database::GameData() {
     return *_gameData;
 }
 
-void Database::ReadFields(const nlohmann::json& fields, TemplateReader&) { Fields::Read(fields, "file", _file); }
+const FieldTable& Database::Fields() const {
+    static const FieldTable table{Field::Of<&Database::_file>("file")};
+    return table;
+}

@@ -21,7 +21,7 @@ public:
     void SetFile(std::string file) { _file = std::move(file); }
 
     // Template fields: "file" (optional, below the data folder).
-    void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
+    const FieldTable& Fields() const override;
 
 private:
     std::optional<DataSO> _gameData;

@@ -71,6 +71,7 @@ ContentReport ContentValidator::Run() {
     CheckRecipes();
     CheckPool();
     CheckTemplatesBuild();
+    CheckTemplateFields();
     CheckObtainable();
     CheckHandles();
     CheckProgression();
@@ -211,6 +212,12 @@ void ContentValidator::CheckTemplatesBuild() {
 
 // A material can be had when an actor carries it (and drops it) or it can be crafted from
 // materials that can be had; a recipe naming anything else can never be made.
+// A field that no component declares is a typing slip of the template's author.
+void ContentValidator::CheckTemplateFields() {
+    for (const std::string& name : _templates.Names())
+        for (std::string& message : _templates.UnknownFields(name)) Error("templates/" + name + ".json", std::move(message));
+}
+
 void ContentValidator::CheckObtainable() {
     std::set<const ItemData*> obtainable;
     for (const auto& person : _persons)

@@ -44,6 +44,7 @@ private:
     void CheckRecipes();
     void CheckPool();
     void CheckTemplatesBuild();
+    void CheckTemplateFields();
     void CheckObtainable();
     void CheckHandles();
     void CheckProgression();

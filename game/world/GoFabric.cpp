@@ -1,5 +1,8 @@
 #include "game/world/GoFabric.h"
 
+#include <stdexcept>
+
+#include "engine/core/Template.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
@@ -8,6 +11,8 @@
 #include "game/combat/Bullet.h"
 #include "game/combat/AttackDistanceIndicator.h"
 #include "game/combat/Weapon.h"
+#include "game/entities/Person.h"
+#include "game/entities/PersonData.h"
 #include "game/frame/EventManager.h"
 #include "game/frame/Ext.h"
 #include "game/frame/VexUtils.h"
@@ -17,6 +22,7 @@
 #include "game/world/FabricDataTool.h"
 #include "game/world/Loot.h"
 #include "game/world/LootLayers.h"
+#include "game/world/ModelTool.h"
 #include "game/world/Pool.h"
 
 GoFabric::GoFabric() : GoFabric(TemplateLibrary::Default()) {}
@@ -29,6 +35,19 @@ void GoFabric::Awake() {
     if (PhysicsWorld* world = PhysicsWorld::Current()) LootLayers::Configure(*world);
     // The translations are initialised here once the game has them.
     VexUtils::SaveCompletedZone(0);
+}
+
+GameObject& GoFabric::CreatePersonObject(const PersonData* data, Transform* parent) {
+    VexCore::Person* person = CreateActor<VexCore::Person>(data, parent);
+    if (!person) throw std::runtime_error("actor template \"" + data->actorPrefab + "\" has no Person");
+    person->InitFromUnitModel(*ModelTool::Instance()->GetModel(data));
+    person->SetData(data);
+    return person->gameObject();
+}
+
+GameObject& GoFabric::InstantiateActor(const PersonData* data, Transform* parent) {
+    if (!data) throw std::invalid_argument("an actor needs a definition");
+    return *_templates->Instantiate(data->actorPrefab, parent);
 }
 
 FabricDataTool& GoFabric::Catalogue() {

@@ -7,17 +7,12 @@
 // that define them.
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Template.h"
-#include "game/entities/Person.h"
-#include "game/entities/PersonData.h"
 #include "game/frame/SingletonTool.h"
-#include "game/world/ModelTool.h"
 
 class Bullet;
 class Entity;
@@ -25,8 +20,13 @@ class FabricDataTool;
 class Item;
 class ItemData;
 class Loot;
+class PersonData;
+class TemplateLibrary;
 class Weapon;
 struct Sprite;
+namespace VexCore {
+class Person;
+}
 
 class GoFabric final : public SingletonTool<GoFabric> {
 public:
@@ -42,20 +42,19 @@ public:
     // the actor's component T (nullptr when it has none).
     template <class T>
     T* createPerson(const PersonData* data, Transform* parent) {
-        VexCore::Person* person = CreateActor<VexCore::Person>(data, parent);
-        if (!person) throw std::runtime_error("actor template \"" + data->actorPrefab + "\" has no Person");
-        person->InitFromUnitModel(*ModelTool::Instance()->GetModel(data));
-        person->SetData(data);
-        return person->gameObject().GetComponent<T>();
+        return CreatePersonObject(data, parent).GetComponent<T>();
     }
+    // The actor's object, as createPerson makes it; throws std::runtime_error when its template
+    // has no Person.
+    GameObject& CreatePersonObject(const PersonData* data, Transform* parent);
     // The definition's template cloned under `parent`, without model or definition; its
     // component T. Throws std::invalid_argument without a definition and TemplateError for an
     // unknown template.
     template <class T>
     T* CreateActor(const PersonData* data, Transform* parent) {
-        if (!data) throw std::invalid_argument("an actor needs a definition");
-        return _templates->Instantiate(data->actorPrefab, parent)->GetComponent<T>();
+        return InstantiateActor(data, parent).GetComponent<T>();
     }
+    GameObject& InstantiateActor(const PersonData* data, Transform* parent);
 
     // A bullet of the ammunition definition from the pool (by its template), under the level
     // root at `position`, initialised for `creator`. The caller sets its direction and runs it.

@@ -10,6 +10,10 @@
 #include "game/frame/Ext.h"
 #include "game/frame/VexUtils.h"
 
+VexCore::Person* InteractiveObject::TargetPerson() const { return _targetPerson.Get(); }
+
+CircleCollider2D* InteractiveObject::Trigger() const { return _trigger.Get(); }
+
 void InteractiveObject::Awake() {
     CircleCollider2D* trigger = gameObject().AddComponent<CircleCollider2D>();
     trigger->SetIsTrigger(true);

@@ -16,8 +16,8 @@ public:
     static constexpr float CheckRadius = 0.5f;  // world units
 
     // The hero while it is inside, else nullptr.
-    VexCore::Person* TargetPerson() const { return _targetPerson.Get(); }
-    CircleCollider2D* Trigger() const { return _trigger.Get(); }
+    VexCore::Person* TargetPerson() const;
+    CircleCollider2D* Trigger() const;
 
     // Adds the trigger circle (its local radius undoes the object's x scale), then OnAwake;
     // `owner` is the actor on the same object.

@@ -8,7 +8,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/JsonFields.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -19,6 +19,7 @@
 #include "game/entities/Person.h"
 #include "game/frame/Sound.h"
 #include "game/frame/VexUtils.h"
+#include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/items/ItemData.h"
 #include "game/world/GoFabric.h"
@@ -159,7 +160,10 @@ void Loot::OnPointerDown(PointerEventData& /*eventData*/) {
     if (VexCore::Person* hero = player ? player->Person() : nullptr) Claim(*hero);
 }
 
-void Loot::ReadFields(const nlohmann::json& fields, TemplateReader& /*reader*/) { Fields::Read(fields, "speed", _speed); }
+const FieldTable& Loot::Fields() const {
+    static const FieldTable table{Field::Of<&Loot::_speed>("speed")};
+    return table;
+}
 
 void Loot::OnEnter(GameObject& other) {
     if (VexCore::Person* person = VexUtils::getPerson(other)) Claim(*person);

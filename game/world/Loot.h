@@ -70,7 +70,7 @@ public:
     // The player pressed on the loot: the hero claims it.
     void OnPointerDown(PointerEventData& eventData) override;
     // Field: "speed" (world units per second toward the looter).
-    void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
+    const FieldTable& Fields() const override;
 
 private:
     void OnEnter(GameObject& other);

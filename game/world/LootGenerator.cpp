@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/JsonFields.h"
 #include "engine/core/Transform.h"
 #include "game/frame/Ext.h"
@@ -13,6 +14,21 @@
 namespace {
 
 bool IsMaterial(const ItemData& data) { return Ext::ContainsOneOrMore(data.type, {ItemType::material}); }
+
+// [{"itemData": NAME, "stack": N}, ...]
+void ReadDropList(const Field& field, const nlohmann::json& list, std::vector<ItemCount>& dropList, TemplateReader&) {
+    if (!list.is_array()) throw field.Error("not a list");
+    dropList.clear();
+    for (const nlohmann::json& entry : list) {
+        std::string name;
+        int stack = 1;
+        Fields::Require(entry, "itemData", name);
+        Fields::Read(entry, "stack", stack);
+        const ItemData* data = GoFabric::Instance()->GetItemDataByName(name);
+        if (!data) throw field.Error("no item definition \"" + name + "\"");
+        dropList.emplace_back(data, stack);
+    }
+}
 
 }  // namespace
 
@@ -48,7 +64,14 @@ void LootGenerator::Drop(const Item& item, const Transform& parent, int stackCou
         if (std::shared_ptr<Item> pile = fabric->CreateItem(name, stackCount, -1, false)) fabric->createLoot(pile, parent);
 }
 
-void LootGenerator::ReadFields(const nlohmann::json& fields, TemplateReader& /*reader*/) {
+const FieldTable& LootGenerator::Fields() const {
+    static const FieldTable table{Field::Listed("lootType", FieldKind::Choice),
+                                  Field::With<&LootGenerator::dropList, ReadDropList>("dropList", FieldKind::List)};
+    return table;
+}
+
+void LootGenerator::ReadFields(const nlohmann::json& fields, TemplateReader& reader) {
+    Component::ReadFields(fields, reader);
     // In a template the component's own object carries "type" as its type name, so the logic
     // is authored as "lootType" there; "type" counts when it names a logic (fields given apart
     // from a template).
@@ -59,18 +82,5 @@ void LootGenerator::ReadFields(const nlohmann::json& fields, TemplateReader& /*r
         const auto value = LootLogicTypeNames.ValueOf(typeName);
         if (!value) throw FieldError("field \"lootType\": unknown loot logic \"" + typeName + "\"");
         type = *value;
-    }
-    auto list = fields.find("dropList");
-    if (list == fields.end()) return;
-    if (!list->is_array()) throw FieldError("field \"dropList\": not a list");
-    dropList.clear();
-    for (const nlohmann::json& entry : *list) {
-        std::string name;
-        int stack = 1;
-        Fields::Require(entry, "itemData", name);
-        Fields::Read(entry, "stack", stack);
-        const ItemData* data = GoFabric::Instance()->GetItemDataByName(name);
-        if (!data) throw FieldError("field \"dropList\": no item definition \"" + name + "\"");
-        dropList.emplace_back(data, stack);
     }
 }

@@ -30,6 +30,7 @@ public:
     // Fields: "lootType" ("all" or "random", default all; also read from "type" when that names
     // a logic rather than the component) and "dropList" [{"itemData": NAME, "stack": N}] (N
     // defaults to 1). Names must be in the item catalogue.
+    const FieldTable& Fields() const override;
     void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
 
     LootLogicType type = LootLogicType::all;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonFields.h"
 #include "engine/core/Template.h"
@@ -12,6 +13,12 @@ void PoolAsset::ReadSettings(const nlohmann::json& fields, std::string& id, int&
     Fields::Read(fields, "id", id);
     Fields::Read(fields, "count", count);
     if (count < 0) throw FieldError("field \"count\": must not be negative");
+}
+
+const FieldTable& PoolAsset::Fields() const {
+    // Read by ReadSettings, which also reads them from a template that is not cloned.
+    static const FieldTable table{Field::Listed("id", FieldKind::Text), Field::Listed("count", FieldKind::Int)};
+    return table;
 }
 
 void PoolAsset::ReadFields(const nlohmann::json& fields, TemplateReader&) { ReadSettings(fields, id, count); }

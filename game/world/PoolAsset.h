@@ -17,6 +17,7 @@ public:
     const std::string& Id() const;
 
     // Template fields: "id" (optional), "count".
+    const FieldTable& Fields() const override;
     void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
 
     std::string id;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/JsonFields.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 
@@ -24,9 +24,10 @@ void RoundGameLayout::CalculateRadial() {
     }
 }
 
-void RoundGameLayout::ReadFields(const nlohmann::json& fields, TemplateReader& /*reader*/) {
-    Fields::Read(fields, "distance", distance);
-    Fields::Read(fields, "minAngle", minAngle);
-    Fields::Read(fields, "maxAngle", maxAngle);
-    Fields::Read(fields, "startAngle", startAngle);
+const FieldTable& RoundGameLayout::Fields() const {
+    static const FieldTable table{Field::Of<&RoundGameLayout::distance>("distance"),
+                                  Field::Of<&RoundGameLayout::minAngle>("minAngle"),
+                                  Field::Of<&RoundGameLayout::maxAngle>("maxAngle"),
+                                  Field::Of<&RoundGameLayout::startAngle>("startAngle")};
+    return table;
 }

@@ -14,7 +14,7 @@ public:
     void CalculateRadial();
 
     // Fields: "distance", "minAngle", "maxAngle", "startAngle".
-    void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
+    const FieldTable& Fields() const override;
 
     float distance = 1;  // local units
     float minAngle = 0;

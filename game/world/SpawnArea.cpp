@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonFields.h"
 #include "engine/core/Random.h"
@@ -26,18 +27,12 @@ const PersonData* FindDefinition(const std::string& name) {
     throw FieldError("field \"spawners\": no actor definition \"" + name + "\"");
 }
 
-}  // namespace
-
-void SpawnArea::ReadFields(const nlohmann::json& fields, TemplateReader&) {
-    Fields::Read(fields, "spawnTime", spawnTime);
-    Fields::Read(fields, "usePathGrid", usePathGrid);
-    Fields::Read(fields, "size", size);
-    auto list = fields.find("spawners");
-    if (list == fields.end() || list->is_null()) return;
-    if (!list->is_array()) throw FieldError("field \"spawners\": not a list");
+// [{"id": definition name, "count": N}, ...]
+void ReadSpawners(const Field& field, const nlohmann::json& list, std::vector<SpawnPerson>& spawners, TemplateReader&) {
+    if (!list.is_array()) throw field.Error("not a list");
     spawners.clear();
-    for (const nlohmann::json& entry : *list) {
-        if (!entry.is_object()) throw FieldError("field \"spawners\": an entry is not an object");
+    for (const nlohmann::json& entry : list) {
+        if (!entry.is_object()) throw field.Error("an entry is not an object");
         SpawnPerson spawner;
         std::string id;
         Fields::Require(entry, "id", id);
@@ -45,6 +40,15 @@ void SpawnArea::ReadFields(const nlohmann::json& fields, TemplateReader&) {
         Fields::Read(entry, "count", spawner.count);
         spawners.push_back(std::move(spawner));
     }
+}
+
+}  // namespace
+
+const FieldTable& SpawnArea::Fields() const {
+    static const FieldTable table{Field::Of<&SpawnArea::spawnTime>("spawnTime"),
+                                  Field::Of<&SpawnArea::usePathGrid>("usePathGrid"), Field::Of<&SpawnArea::size>("size"),
+                                  Field::With<&SpawnArea::spawners, ReadSpawners>("spawners", FieldKind::List)};
+    return table;
 }
 
 void SpawnArea::Awake() { _tilemap = GetComponentInParent<Tilemap>(); }

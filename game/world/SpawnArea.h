@@ -51,7 +51,7 @@ public:
     void Update() override;
     // "spawnTime" (seconds), "spawners" [{"id": actor definition, "count": N}], "usePathGrid",
     // "size" [w, h]. Definitions are looked up in the loaded catalogue.
-    void ReadFields(const nlohmann::json& fields, TemplateReader& reader) override;
+    const FieldTable& Fields() const override;
 
     float spawnTime = 0;
     std::vector<SpawnPerson> spawners;

@@ -12,6 +12,7 @@
 #include "game/control/Joystic.h"
 #include "game/control/MainCamera.h"
 #include "game/control/PlayerController.h"
+#include "game/entities/Person.h"
 #include "game/entities/PersonConst.h"
 #include "game/frame/ToolsResolver.h"
 #include "game/items/ConstantsFiller.h"

@@ -17,6 +17,7 @@
 #include "game/entities/PersonData.h"
 #include "game/entities/Status.h"
 #include "game/frame/EventManager.h"
+#include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/items/ItemData.h"
 #include "tests/engine/support/EngineFixture.h"

@@ -6,6 +6,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "game/entities/Person.h"
 #include "game/frame/Const.h"
 #include "game/frame/EventManager.h"
 #include "game/items/Item.h"
