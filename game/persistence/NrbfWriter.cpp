@@ -5,7 +5,9 @@
 #include <deque>
 #include <map>
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 static_assert(std::endian::native == std::endian::little, "the format is little-endian; the writer copies bytes as they are");
 
@@ -83,7 +85,10 @@ private:
     }
 
     void WriteClass(const NrbfObject& object, std::int32_t id) {
-        const auto key = std::make_pair(object.className, object.library);
+        // A class's record is shared only with objects of the very same layout: a file may hold
+        // two classes of one name whose members differ, and each must keep its own.
+        ClassLayoutKey key{object.className, object.library, {}};
+        for (const NrbfMember& member : object.members) key.members.emplace_back(member.name, member.type);
         if (auto known = _metadata.find(key); known != _metadata.end()) {
             Byte(NrbfRecordType::ClassWithId);
             Int(id);
@@ -100,7 +105,7 @@ private:
             for (const NrbfMember& member : object.members) Byte(member.type.binaryType);
             for (const NrbfMember& member : object.members) TypeDetails(member.type);
             if (!system) Int(_libraries.at(object.library));
-            _metadata.emplace(key, id);
+            _metadata.emplace(std::move(key), id);
         }
         for (const NrbfMember& member : object.members) Value(member.type, member.value, member.name);
     }
@@ -204,7 +209,21 @@ private:
     std::map<const NrbfObject*, std::int32_t> _ids;
     std::deque<const NrbfObject*> _queue;
     std::map<std::string, std::int32_t> _libraries;
-    std::map<std::pair<std::string, std::string>, std::int32_t> _metadata;
+    struct ClassLayoutKey {
+        std::string className;
+        std::string library;
+        std::vector<std::pair<std::string, NrbfTypeInfo>> members;
+        bool operator==(const ClassLayoutKey&) const = default;
+    };
+    struct ClassLayoutHash {
+        std::size_t operator()(const ClassLayoutKey& key) const {
+            std::size_t hash = std::hash<std::string>{}(key.className) ^ (std::hash<std::string>{}(key.library) << 1);
+            for (const auto& [name, type] : key.members)
+                hash = hash * 31 + std::hash<std::string>{}(name) + static_cast<std::size_t>(type.binaryType);
+            return hash;
+        }
+    };
+    std::unordered_map<ClassLayoutKey, std::int32_t, ClassLayoutHash> _metadata;
 };
 }  // namespace
 
