@@ -90,7 +90,10 @@ private:
             if (frame.array) {
                 const bool innermost = i + 1 == _frames.size();
                 const std::size_t index = innermost || frame.count == 0 ? frame.count : frame.count - 1;
-                path += "[" + std::to_string(index) + "]";
+                // Appended piece by piece: g++ 12 at -O3 warns falsely on "[" + text + "]".
+                path += '[';
+                path += std::to_string(index);
+                path += ']';
             } else if (!frame.key.empty()) {
                 if (!path.empty()) path += ".";
                 path += frame.key;
