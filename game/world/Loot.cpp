@@ -84,7 +84,7 @@ void Loot::PickUp(VexCore::Person& looter) {
     if (GoFabric* fabric = GoFabric::TryInstance()) {
         // What was gained, with its icon: "+2 Gel".
         const ItemData* data = _item->Data();
-        const std::string text = fmt::format("+{}", _item->stack) + (data ? " " + data->GetLabel() : "");
+        const std::string text = data ? fmt::format("+{} {}", _item->stack, data->GetLabel()) : fmt::format("+{}", _item->stack);
         fabric->PopUpImage({at.x, at.y}, text, PopUpColors::Gain(), data ? data->icon : nullptr, CountMessageSeconds);
     }
     if (Audio* audio = Audio::Current()) audio->PlayOneShot(std::string(SoundName(Sound::collect_loot)));
