@@ -55,7 +55,7 @@ void Bullet::OnEnable() { statusList.OnDie.Add(this, &Bullet::Release); }
 
 void Bullet::OnDisable() { statusList.OnDie.Remove(this, &Bullet::Release); }
 
-void Bullet::Init(Entity* creator, const ItemData* data) {
+void Bullet::Init(Entity* shooter, const ItemData* data) {
     _data = data;
     // Copies: the ammunition definition is shared by every shot, and the bullet writes the
     // shooter's damage, team and the like into its own list.
@@ -63,7 +63,7 @@ void Bullet::Init(Entity* creator, const ItemData* data) {
     else statusList.SetList(StatusList{});
     // A pooled bullet starts each flight with only its new shooter's conditions.
     attackCondition.clear();
-    SetCreator(creator);
+    SetCreator(shooter);
     ResetBullet();
 }
 
