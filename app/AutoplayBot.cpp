@@ -217,7 +217,7 @@ std::optional<AutoplayBot::Goal> AutoplayBot::ChooseTarget(Person& hero) const {
         const Vector2 at = Ext::Vector2D(p->transform().Position());
         const float distance = Vector2::Distance(position, at);
         if (distance > TargetReach) continue;
-        float score = distance / walkSpeed + p->statusList.CurrentHp() / (damage * hitsPerSecond);
+        float score = distance / walkSpeed + static_cast<float>(p->statusList.CurrentHp()) / (damage * hitsPerSecond);
         if (p->Data()) score *= DistanceWeight(*p->Data());
         if (!best || score < bestScore) {
             bestScore = score;

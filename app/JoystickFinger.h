@@ -7,7 +7,7 @@
 
 inline Vector2 JoystickFingerDown() {
     const Vector2Int size = Screen::Size();
-    return {size.x / 2.f, size.y / 2.f};
+    return {static_cast<float>(size.x) / 2.f, static_cast<float>(size.y) / 2.f};
 }
 
 inline Vector2 JoystickFingerAt(Vector2 dir, float pixels) {

@@ -62,9 +62,9 @@ ConsoleReply MoveCommand(GameSession& session, const Console::Args& args) {
 SpawnArea* AreaAt(Vector2 point) {
     for (SpawnArea* area : Scene::Active().FindObjectsOfType<SpawnArea>()) {
         const BoundsInt b = area->SpawnerBounds();
-        if (point.x >= b.position.x && point.x < b.position.x + b.size.x && point.y >= b.position.y &&
-            point.y < b.position.y + b.size.y)
-            return area;
+        const float x0 = static_cast<float>(b.position.x), x1 = static_cast<float>(b.position.x + b.size.x);
+        const float y0 = static_cast<float>(b.position.y), y1 = static_cast<float>(b.position.y + b.size.y);
+        if (point.x >= x0 && point.x < x1 && point.y >= y0 && point.y < y1) return area;
     }
     return nullptr;
 }
@@ -126,9 +126,9 @@ ConsoleReply StateCommand(ActorNumbers& numbers, const Console::Args& args) {
                                 machine->CurrentState() && machine->CurrentState()->finished ? ", finished" : "");
         r.data["state"] = StateEnumName(machine->StateKey());
         r.data["lastState"] = StateEnumName(machine->LastStateKey());
-    } else if (const auto* machine = p.gameObject().GetComponent<PersonMachine>()) {
-        behaviour = fmt::format("{} in state {}", SimpleTypeName(typeid(*machine)), machine->StateKey());
-        r.data["state"] = machine->StateKey();
+    } else if (const auto* personMachine = p.gameObject().GetComponent<PersonMachine>()) {
+        behaviour = fmt::format("{} in state {}", SimpleTypeName(typeid(*personMachine)), personMachine->StateKey());
+        r.data["state"] = personMachine->StateKey();
     } else if (p.gameObject().GetComponent<PlayerController>()) {
         behaviour = "player";
         r.data["state"] = "player";

@@ -41,7 +41,7 @@ std::vector<std::shared_ptr<const Sprite>> MakeFrames() {
     for (int f = 0; f < 4; ++f)
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 16; ++x) {
-                const float dx = x - 7.5f, dy = y - 7.5f;
+                const float dx = static_cast<float>(x) - 7.5f, dy = static_cast<float>(y) - 7.5f;
                 if (dx * dx + dy * dy < 56) pixels[static_cast<std::size_t>(y) * 64 + f * 16 + x] = Rgba(60 * f + 60, 200 - 40 * f, 90);
             }
     auto texture = std::make_shared<Texture>("actors", 64, 16, std::move(pixels));

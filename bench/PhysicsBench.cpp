@@ -40,14 +40,14 @@ public:
 // Where actor i starts, on a grid over a square of side `side` centred on the origin.
 Vector2 StartOf(int i, int count, float side) {
     const int perRow = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
-    const float cell = side / perRow;
-    return {-side / 2 + cell * (0.5f + i % perRow), -side / 2 + cell * (0.5f + i / perRow)};
+    const float cell = side / static_cast<float>(perRow);
+    return {-side / 2 + cell * (0.5f + static_cast<float>(i % perRow)), -side / 2 + cell * (0.5f + static_cast<float>(i / perRow))};
 }
 
 // A wandering velocity that turns slowly, pointing home when the actor is outside its region.
 Vector2 Wander(int i, int step, Vector2 position, float side) {
     if (std::fabs(position.x) > side / 2 || std::fabs(position.y) > side / 2) return position.Normalized() * -2.f;
-    const float a = i * 2.399963f + step * 0.03f * (1 + i % 3);
+    const float a = static_cast<float>(i) * 2.399963f + static_cast<float>(step) * 0.03f * static_cast<float>(1 + i % 3);
     return Vector2{std::cos(a), std::sin(a)} * 2.f;
 }
 
@@ -91,12 +91,12 @@ private:
 };
 
 struct SceneWorld {
-    SceneWorld(int count, float side) : side(side) {
+    SceneWorld(int count, float squareSide) : side(squareSide) {
         scene.MakeActive();
         world.MakeCurrent();
         for (int i = 0; i < count; ++i) {
             GameObject* actor = GameObject::Create("actor");
-            const Vector2 p = StartOf(i, count, side);
+            const Vector2 p = StartOf(i, count, squareSide);
             actor->transform().SetPosition({p.x, p.y, 0});
             auto* body = actor->AddComponent<Rigidbody2D>();
             body->SetFreezeRotation(true);

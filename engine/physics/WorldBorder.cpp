@@ -16,7 +16,7 @@ GameObject* WorldBorder::Create(const BoundsInt& area, Transform* parent, float 
     border->_thickness = thickness;
 
     const float x0 = static_cast<float>(area.position.x), y0 = static_cast<float>(area.position.y);
-    const float x1 = x0 + area.size.x, y1 = y0 + area.size.y;
+    const float x1 = x0 + static_cast<float>(area.size.x), y1 = y0 + static_cast<float>(area.size.y);
     const float t = thickness, w = x1 - x0, h = y1 - y0;
     struct Side {
         const char* name;

@@ -39,14 +39,14 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     const Vector2Int size = ScreenSize();
     const Vector2 c = Center();
     const float pixelsPerUnit = 1 / UnitsPerPixel();
-    return {size.x / 2.f + (world.x - c.x) * pixelsPerUnit, size.y / 2.f + (world.y - c.y) * pixelsPerUnit, world.z};
+    return {static_cast<float>(size.x) / 2.f + (world.x - c.x) * pixelsPerUnit, static_cast<float>(size.y) / 2.f + (world.y - c.y) * pixelsPerUnit, world.z};
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     const Vector2Int size = ScreenSize();
     const Vector2 c = Center();
     const float unitsPerPixel = UnitsPerPixel();
-    return {c.x + (screen.x - size.x / 2.f) * unitsPerPixel, c.y + (screen.y - size.y / 2.f) * unitsPerPixel, screen.z};
+    return {c.x + (screen.x - static_cast<float>(size.x) / 2.f) * unitsPerPixel, c.y + (screen.y - static_cast<float>(size.y) / 2.f) * unitsPerPixel, screen.z};
 }
 
 const FieldTable& Camera::Fields() const {

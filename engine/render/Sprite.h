@@ -17,7 +17,7 @@ struct Sprite {
     float pixelsPerUnit = 16.f;
 
     // Size in world units.
-    Vector2 Size() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }
+    Vector2 Size() const { return {static_cast<float>(rect.width) / pixelsPerUnit, static_cast<float>(rect.height) / pixelsPerUnit}; }
     // Bounds around the pivot, in the sprite's own space.
     Bounds LocalBounds() const {
         const Vector2 size = Size();

@@ -79,7 +79,7 @@ bool TiledProperty::ParseColor(std::string_view text, Color& color) {
         if (hi < 0 || lo < 0) return false;
         bytes[hasAlpha ? i : i + 1] = hi * 16 + lo;
     }
-    color = {bytes[1] / 255.f, bytes[2] / 255.f, bytes[3] / 255.f, bytes[0] / 255.f};
+    color = {static_cast<float>(bytes[1]) / 255.f, static_cast<float>(bytes[2]) / 255.f, static_cast<float>(bytes[3]) / 255.f, static_cast<float>(bytes[0]) / 255.f};
     return true;
 }
 
@@ -176,8 +176,8 @@ TiledMap TiledMap::Load(const std::filesystem::path& path) { return Parse(ReadFi
 
 TiledMap TiledMap::Parse(std::string_view text, const std::filesystem::path& path) { return TiledMapReader::ReadMap(text, path); }
 
-void TiledMap::Save(const std::filesystem::path& path) const {
-    WriteOrFail(path, TiledMapWriter::Format(TiledMapWriter::MapDocument(*this, path.parent_path())));
+void TiledMap::Save(const std::filesystem::path& file) const {
+    WriteOrFail(file, TiledMapWriter::Format(TiledMapWriter::MapDocument(*this, file.parent_path())));
 }
 
 std::string TiledMap::Serialize() const { return TiledMapWriter::Format(TiledMapWriter::MapDocument(*this, Folder())); }
@@ -205,8 +205,8 @@ const TiledTileset* TiledMap::TilesetFor(std::uint32_t gid) const {
     return id == 0 ? nullptr : best;
 }
 
-const TiledLayer* TiledMap::FindLayer(std::string_view path) const { return FindIn(layers, path); }
-TiledLayer* TiledMap::FindLayer(std::string_view path) { return FindIn(layers, path); }
+const TiledLayer* TiledMap::FindLayer(std::string_view layerPath) const { return FindIn(layers, layerPath); }
+TiledLayer* TiledMap::FindLayer(std::string_view layerPath) { return FindIn(layers, layerPath); }
 
 std::filesystem::path TiledMap::TilesetFolder(const TiledTileset& tileset) const {
     return TilesetFile(tileset).parent_path();

@@ -211,7 +211,7 @@ struct TiledMap {
     static TiledMap Parse(std::string_view text, const std::filesystem::path& path);
     // Writes the map (atomically); external tilesets stay references and their files are not
     // written. Throws TiledMapError when the file cannot be written.
-    void Save(const std::filesystem::path& path) const;
+    void Save(const std::filesystem::path& file) const;
     // The file text as Save writes it to `path`.
     std::string Serialize() const;
 
@@ -225,8 +225,8 @@ struct TiledMap {
     // it. nullptr for gid 0 or a gid below every tileset.
     const TiledTileset* TilesetFor(std::uint32_t gid) const;
     // A layer by its name, or by a path "group/sub/layer"; nullptr when there is none.
-    const TiledLayer* FindLayer(std::string_view path) const;
-    TiledLayer* FindLayer(std::string_view path);
+    const TiledLayer* FindLayer(std::string_view layerPath) const;
+    TiledLayer* FindLayer(std::string_view layerPath);
     std::filesystem::path Folder() const { return path.parent_path(); }
     // The folder a tileset's images are relative to: the map's for embedded ones, the tileset
     // file's for external ones.

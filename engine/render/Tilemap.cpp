@@ -125,7 +125,7 @@ void Tilemap::CompressBounds() {
 
 Vector3 Tilemap::CellToWorld(Vector3Int cell) const {
     const Vector3 origin = transform().Position();
-    return {origin.x + cell.x, origin.y + cell.y, origin.z};
+    return {origin.x + static_cast<float>(cell.x), origin.y + static_cast<float>(cell.y), origin.z};
 }
 
 Vector3 Tilemap::GetCellCenterWorld(Vector3Int cell) const {

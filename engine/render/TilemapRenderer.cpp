@@ -19,7 +19,7 @@ struct Rgba {
     float r, g, b, a;
 };
 Rgba Unpack(std::uint32_t p) {
-    return {(p & 0xFF) / 255.f, ((p >> 8) & 0xFF) / 255.f, ((p >> 16) & 0xFF) / 255.f, ((p >> 24) & 0xFF) / 255.f};
+    return {static_cast<float>(p & 0xFF) / 255.f, static_cast<float>((p >> 8) & 0xFF) / 255.f, static_cast<float>((p >> 16) & 0xFF) / 255.f, static_cast<float>((p >> 24) & 0xFF) / 255.f};
 }
 std::uint32_t Pack(Rgba c) {
     auto ch = [](float v) { return static_cast<std::uint32_t>(std::lround(Mathf::Clamp01(v) * 255.f)); };
@@ -150,7 +150,7 @@ void TilemapRenderer::CollectVisible(const Rect& view, std::vector<ChunkView>& o
             Chunk& chunk = _chunks[Key(cx, cy)];
             if (chunk.dirty) Build(cx, cy, chunk);
             if (chunk.empty) continue;
-            out.push_back({chunk.texture.get(), {origin.x + cx * size, origin.y + cy * size, size, size}});
+            out.push_back({chunk.texture.get(), {origin.x + static_cast<float>(cx) * size, origin.y + static_cast<float>(cy) * size, size, size}});
         }
 }
 
@@ -177,8 +177,8 @@ void TilemapRenderer::Build(int cx, int cy, Chunk& chunk) {
                 const Texture& texture = *sprite.texture;
                 const Vector2 cells = CellsCovered(sprite);
                 // The sprite's rectangle in chunk pixels, with y growing down from the chunk's top.
-                const int width = std::max(1, static_cast<int>(std::lround(cells.x * ppc)));
-                const int height = std::max(1, static_cast<int>(std::lround(cells.y * ppc)));
+                const int width = std::max(1, static_cast<int>(std::lround(cells.x * static_cast<float>(ppc))));
+                const int height = std::max(1, static_cast<int>(std::lround(cells.y * static_cast<float>(ppc))));
                 const int left = (x - firstX) * ppc;
                 const int top = side - (y - firstY) * ppc - height;
                 const int px0 = std::max(0, left), px1 = std::min(side, left + width);

@@ -17,7 +17,7 @@ RectInt FullSource(const Sprite* sprite) { return sprite ? sprite->rect : RectIn
 Vector2 Image::NativeSize() const {
     if (!_sprite) return {};
     const float unitsPerPixel = Canvas::ReferencePixelsPerUnit / _sprite->pixelsPerUnit;
-    return {_sprite->rect.width * unitsPerPixel, _sprite->rect.height * unitsPerPixel};
+    return {static_cast<float>(_sprite->rect.width) * unitsPerPixel, static_cast<float>(_sprite->rect.height) * unitsPerPixel};
 }
 
 void Image::SetNativeSize() {
@@ -104,7 +104,7 @@ void Image::DrawFilled(DrawContext& context, const Rect& screen, Color color) {
         part.width = screen.width * _fillAmount;
         if (fromEnd) part.x = screen.x + screen.width - part.width;
         if (_sprite) {
-            const int width = std::max(1, static_cast<int>(std::lround(source.width * _fillAmount)));
+            const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(source.width) * _fillAmount)));
             if (fromEnd) source.x += source.width - width;
             source.width = width;
         }
@@ -113,7 +113,7 @@ void Image::DrawFilled(DrawContext& context, const Rect& screen, Color color) {
         if (fromEnd) part.y = screen.y + screen.height - part.height;
         if (_sprite) {
             // Texture rows run from the top: a fill from the bottom keeps the lower rows.
-            const int height = std::max(1, static_cast<int>(std::lround(source.height * _fillAmount)));
+            const int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(source.height) * _fillAmount)));
             if (!fromEnd) source.y += source.height - height;
             source.height = height;
         }

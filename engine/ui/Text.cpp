@@ -22,7 +22,7 @@ int Text::BestFit(float pixelsPerUnit, Vector2 box) const {
     for (int size = std::max(_minSize, _maxSize); size > low; --size) {
         const int pixels = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * pixelsPerUnit)));
         const TextLayout layout = LayoutAt(pixels, box.x);
-        if (layout.Height() <= box.y + 0.5f && layout.width <= box.x + 0.5f) return size;
+        if (static_cast<float>(layout.Height()) <= box.y + 0.5f && static_cast<float>(layout.width) <= box.x + 0.5f) return size;
     }
     return low;
 }

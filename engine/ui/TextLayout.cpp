@@ -41,7 +41,7 @@ public:
     int Measure(std::size_t begin, std::size_t end) const {
         return _font.Measure(std::string_view(_layout.plain).substr(begin, end - begin));
     }
-    bool Fits(std::size_t begin, std::size_t end) const { return _maxWidth <= 0 || Measure(begin, end) <= _maxWidth; }
+    bool Fits(std::size_t begin, std::size_t end) const { return _maxWidth <= 0 || static_cast<float>(Measure(begin, end)) <= _maxWidth; }
 
     void Emit(std::size_t begin, std::size_t end) {
         while (end > begin && _layout.plain[end - 1] == ' ') --end;

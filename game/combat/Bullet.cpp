@@ -55,7 +55,7 @@ void Bullet::OnEnable() { _dieConnection = statusList.OnDie.Connect(this, &Bulle
 
 void Bullet::OnDisable() { _dieConnection.Reset(); }
 
-void Bullet::Init(Entity* creator, const ItemData* data) {
+void Bullet::Init(Entity* shooter, const ItemData* data) {
     _data = data;
     // Copies: the ammunition definition is shared by every shot, and the bullet writes the
     // shooter's damage, team and the like into its own list.
@@ -63,7 +63,7 @@ void Bullet::Init(Entity* creator, const ItemData* data) {
     else statusList.SetList(StatusList{});
     // A pooled bullet starts each flight with only its new shooter's conditions.
     attackCondition.clear();
-    SetCreator(creator);
+    SetCreator(shooter);
     ResetBullet();
 }
 

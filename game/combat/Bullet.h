@@ -25,7 +25,7 @@ public:
     virtual void OnEnemyDamage(VexCore::Person& enemy) { (void)enemy; }
     void OnEnable() override;
     void OnDisable() override;
-    virtual void Init(Entity* creator, const ItemData* data);
+    virtual void Init(Entity* shooter, const ItemData* data);
     virtual void LifeTimerFinish();
     virtual void Release();
     virtual void Pause();

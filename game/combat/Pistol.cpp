@@ -7,11 +7,11 @@
 #include "game/items/ItemData.h"
 #include "game/world/GoFabric.h"
 
-void Pistol::useLogic(VexCore::Person& owner) {
+void Pistol::useLogic(VexCore::Person& wielder) {
     const ItemData* data = item ? item->Data() : nullptr;
     const ItemData* ammo = data ? data->consumeItem.itemData : nullptr;
     if (!ammo) return;
-    Bullet* bullet = GoFabric::Instance()->createBullet(&owner, ammo, transform().Position());
+    Bullet* bullet = GoFabric::Instance()->createBullet(&wielder, ammo, transform().Position());
     if (!bullet) return;
     const Vector3 right = transform().Right();
     // Turns the bullet's right axis to the weapon's and sends it that way.

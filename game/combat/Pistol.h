@@ -7,6 +7,6 @@
 
 class Pistol : public Weapon {
 public:
-    void useLogic(VexCore::Person& owner) override;
+    void useLogic(VexCore::Person& wielder) override;
     AttackPose::Motion AttackMotion() const override { return AttackPose::Motion::Recoil; }
 };

@@ -6,5 +6,5 @@
 
 class Sword : public MeleeWeapon {
 public:
-    void useLogic(VexCore::Person& owner) override;
+    void useLogic(VexCore::Person& wielder) override;
 };

@@ -48,7 +48,7 @@ public:
 
     virtual void OnAnimationEvent(const std::string& eventName);
     virtual void OnAttack() {}
-    virtual void useLogic(VexCore::Person& owner) { (void)owner; }
+    virtual void useLogic(VexCore::Person& wielder) { (void)wielder; }
     virtual void updateInUse() {}
     virtual void OnUnequip() {}
     virtual void OnEquip() {}

@@ -5,7 +5,7 @@
 class Card {
 public:
     Card() = default;
-    Card(CardId id, int count) : Id(id), count(count) {}
+    Card(CardId cardId, int cardCount) : Id(cardId), count(cardCount) {}
 
     CardId Id = CardId::Empty;
     int count = 1;

@@ -18,7 +18,7 @@ namespace VexCore {
 class Status {
 public:
     Status() = default;
-    Status(StatusType type, Operation operation, float value) : type(type), operation(operation), value(value) {}
+    Status(StatusType kind, Operation op, float amount) : type(kind), operation(op), value(amount) {}
     Status(const Status&) = delete;
     Status& operator=(const Status&) = delete;
 

@@ -155,8 +155,8 @@ struct VideoDialogWindow {
 // The equipped state of an item changed in an inventory. The inventory names it
 // Inventory::OnEquipEvent, an alias of this record.
 struct InventoryOnEquipEvent {
-    InventoryOnEquipEvent(const void* sender, Ref<Item> item, bool equipped)
-        : sender(sender), item(item), equipped(equipped) {}
+    InventoryOnEquipEvent(const void* inventory, Ref<Item> changed, bool nowEquipped)
+        : sender(inventory), item(changed), equipped(nowEquipped) {}
 
     const void* sender;  // the inventory, by identity
     Ref<Item> item;
@@ -168,7 +168,7 @@ enum class SettingsUpdateType { Music = 0, Sound = 1, Notification = 2, Vibratio
 
 // A settings toggle was pressed; Settings::ValueUpdate is an alias of it.
 struct SettingsValueUpdate {
-    SettingsValueUpdate(SettingsUpdateType type, bool value) : type(type), value(value) {}
+    SettingsValueUpdate(SettingsUpdateType which, bool newValue) : type(which), value(newValue) {}
 
     SettingsUpdateType type;
     bool value;  // the new setting

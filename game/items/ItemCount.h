@@ -7,7 +7,7 @@ class ItemData;
 class ItemCount {
 public:
     ItemCount() = default;
-    ItemCount(const ItemData* itemData, int count) : itemData(itemData), count(count) {}
+    ItemCount(const ItemData* data, int pieces) : itemData(data), count(pieces) {}
 
     ItemCount Copy() const { return ItemCount(itemData, count); }
 

@@ -33,8 +33,8 @@ public:
     public:
         SaveItem() = default;
         explicit SaveItem(const Item& item);
-        SaveItem(std::string saveId, int stack, int order, bool equipped)
-            : saveId(std::move(saveId)), stack(stack), order(order), equipped(equipped) {}
+        SaveItem(std::string itemSaveId, int pieces, int gridOrder, bool isEquipped)
+            : saveId(std::move(itemSaveId)), stack(pieces), order(gridOrder), equipped(isEquipped) {}
         bool operator==(const SaveItem&) const = default;
 
         std::string saveId;
@@ -47,7 +47,7 @@ public:
     public:
         SaveCard() = default;
         explicit SaveCard(const Card& card);
-        SaveCard(CardId id, int count) : id(id), count(count) {}
+        SaveCard(CardId cardId, int cardCount) : id(cardId), count(cardCount) {}
         bool operator==(const SaveCard&) const = default;
 
         CardId id = CardId::Empty;
@@ -59,7 +59,7 @@ public:
     class SaveSkin {
     public:
         SaveSkin() = default;
-        SaveSkin(std::string name, int count, bool isEquip) : name(std::move(name)), count(count), isEquip(isEquip) {}
+        SaveSkin(std::string skinName, int skinCount, bool equipped) : name(std::move(skinName)), count(skinCount), isEquip(equipped) {}
         bool operator==(const SaveSkin&) const = default;
 
         std::string name;

@@ -10,7 +10,7 @@ class SpawnArea;
 
 class SpawnCell {
 public:
-    SpawnCell(SpawnArea& area, PathNode& pathNode) : area(&area), pathNode(&pathNode) {}
+    SpawnCell(SpawnArea& owner, PathNode& node) : area(&owner), pathNode(&node) {}
 
     bool Used() const { return used; }
     // Also sets the cell's walkability when the area's cells steer its path search (directly:

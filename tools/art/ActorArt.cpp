@@ -31,15 +31,15 @@ PixelCanvas CreatureDeath(const ActorKind& kind, const ActorPose& pose) {
     static constexpr float squashY[] = {1.f, 0.75f, 0.5f, 0.3f, 0.18f};
     static constexpr float flash[] = {0.7f, 0.35f, 0.15f, 0.f, 0.f};
     const int i = pose.frame < 5 ? pose.frame : 4;
-    const float feet = FeetRow(idle) + 1.f;
-    PixelCanvas out = idle.Transformed(0, idle.Width() / 2.f, feet, squashX[i], squashY[i]);
+    const float feet = static_cast<float>(FeetRow(idle)) + 1.f;
+    PixelCanvas out = idle.Transformed(0, static_cast<float>(idle.Width()) / 2.f, feet, squashX[i], squashY[i]);
     out.Tint(Hex(0xffffff), flash[i]);
     if (i >= 2) {
         const Rgba dust = Hex(0xe8e4dc, 210);
-        const float spread = 2.f + i;
+        const float spread = 2.f + static_cast<float>(i);
         for (int k = 0; k < 3; ++k) {
-            const float x = idle.Width() / 2.f + (k - 1) * spread;
-            out.FillEllipse(x, feet - 1.5f - (k % 2) * (i - 1), 1.2f + 0.3f * i, 1.f + 0.25f * i, dust);
+            const float x = static_cast<float>(idle.Width()) / 2.f + static_cast<float>(k - 1) * spread;
+            out.FillEllipse(x, feet - 1.5f - static_cast<float>((k % 2) * (i - 1)), 1.2f + 0.3f * static_cast<float>(i), 1.f + 0.25f * static_cast<float>(i), dust);
         }
     }
     return out;
@@ -47,8 +47,8 @@ PixelCanvas CreatureDeath(const ActorKind& kind, const ActorPose& pose) {
 
 void AddShadow(PixelCanvas& c, const ActorKind& kind) {
     const float y = static_cast<float>((kind.height / kind.scale - 2) * kind.scale);
-    const float rx = kind.width * (kind.role == ActorRole::Resource && kind.width > 32 ? 0.15f : 0.3f);
-    c.FillEllipse(kind.width / 2.f, y, rx, 1.6f * kind.scale, Shadow);
+    const float rx = static_cast<float>(kind.width) * (kind.role == ActorRole::Resource && kind.width > 32 ? 0.15f : 0.3f);
+    c.FillEllipse(static_cast<float>(kind.width) / 2.f, y, rx, 1.6f * static_cast<float>(kind.scale), Shadow);
 }
 }  // namespace
 
@@ -74,7 +74,7 @@ float ActorArt::AttackFrameRate(const ActorKind& kind, const ActorClipPlan& atta
 std::vector<SheetClipEvent> ActorArt::AttackEvents(const ActorKind& kind, int frames, float frameRate) {
     const float frame = 1 / frameRate;
     // The last moments fall in the middle of the last frame, inside the clip.
-    const float lastFrame = (frames - 0.5f) * frame;
+    const float lastFrame = (static_cast<float>(frames) - 0.5f) * frame;
     const SheetClipEvent attack{ActorPose::AttackKeyFrame * frame, "Event", "AttackEvent"};
     switch (kind.moves) {
     case ActorMoves::Frog: return {{frame, "Event", "Aim"}, attack, {lastFrame, "Event", "AttackEndEvent"}};
@@ -140,7 +140,7 @@ SheetWriter ActorArt::BuildSheet(const ActorKind& kind) {
     const int columns = kind.width > 32 ? 6 : 8;
     SheetWriter sheet(kind.sheet, kind.width, kind.height, columns);
     const float feetFromBottom = static_cast<float>(kind.height - (kind.height / kind.scale - 2) * kind.scale);
-    const Vector2 pivot{0.5f, feetFromBottom / kind.height};
+    const Vector2 pivot{0.5f, feetFromBottom / static_cast<float>(kind.height)};
     for (const auto& plan : clips) {
         const bool attack = plan.clip == ActorClip::Attack;
         SheetClip clip{plan.name, attack ? AttackFrameRate(kind, plan) : plan.frameRate, plan.loop, {}, {}};

@@ -121,7 +121,7 @@ void ActorDrawers::Slime(PixelCanvas& c, const ActorPose& pose, const ActorPalet
         ry -= 0.8f * pose.Breath();
         break;
     }
-    const float cx = c.Width() / 2.f + dx, bottom = FeetRow(c) + 1 - lift;
+    const float cx = static_cast<float>(c.Width()) / 2.f + dx, bottom = static_cast<float>(FeetRow(c) + 1) - lift;
     const float cy = bottom - ry;
     c.ShadeEllipse(cx, cy, rx, ry, pal.light, pal.body, pal.dark);
     // A wet shine and a drop of the body's own colour inside.
@@ -146,13 +146,13 @@ void ActorDrawers::Hedgehog(PixelCanvas& c, const ActorPose& pose, const ActorPa
     if (pose.clip == ActorClip::Idle) { spine += pose.Breath(); bob = Round(pose.Breath()); }
     if (WindingUp(pose)) { bob = 1; spine = 8.5f; }
     if (Striking(pose)) spine = 9.f;
-    const float cx = c.Width() / 2.f - 0.5f + Lunge(pose), cy = f - 3.5f + bob;
+    const float cx = static_cast<float>(c.Width()) / 2.f - 0.5f + static_cast<float>(Lunge(pose)), cy = static_cast<float>(f) - 3.5f + static_cast<float>(bob);
     // Feet first, the body covers their tops.
     c.FillRect(Round(cx) - 3 + step, f - 1, 2, 2, pal.dark);
     c.FillRect(Round(cx) + 2 - step, f - 1, 2, 2, pal.dark);
     // Spines fan over the back, from the tail round to the top of the head.
     for (int i = 0; i < 9; ++i) {
-        const float a = (45.f + i * 18.f) * Pi / 180.f;
+        const float a = (45.f + static_cast<float>(i) * 18.f) * Pi / 180.f;
         const float len = (i % 2 == 0 ? spine : spine - 1.5f);
         const int x1 = Round(cx + Cos(a) * len * 0.95f), y1 = Round(cy - Sin(a) * len * 0.75f);
         c.Line(Round(cx), Round(cy), x1, y1, pal.body);
@@ -175,7 +175,7 @@ void ActorDrawers::Bee(PixelCanvas& c, const ActorPose& pose, const ActorPalette
     if (pose.clip == ActorClip::Walk) bob = 1.5f * pose.Swing();
     if (WindingUp(pose)) dy = -static_cast<float>(pose.frame);
     if (Striking(pose)) dy = 2;
-    const float cx = c.Width() / 2.f - 1 + Lunge(pose), cy = f - 5.f + bob + dy;
+    const float cx = static_cast<float>(c.Width()) / 2.f - 1 + static_cast<float>(Lunge(pose)), cy = static_cast<float>(f) - 5.f + bob + dy;
     // Wings behind the body, beating: up on even frames, down on odd.
     const bool up = pose.frame % 2 == 0;
     const Rgba wing = Hex(0xe8f4ff, 170);
@@ -201,7 +201,7 @@ void ActorDrawers::Hamster(PixelCanvas& c, const ActorPose& pose, const ActorPal
     if (pose.clip == ActorClip::Idle) bob = Round(pose.Breath());
     if (pose.clip == ActorClip::Walk) { bob = pose.frame % 2 == 0 ? 0 : -1; step = pose.frame % 2 == 0 ? 1 : -1; }
     if (WindingUp(pose)) bob = 1;
-    const float cx = c.Width() / 2.f + Lunge(pose), cy = f - 4.f + bob;
+    const float cx = static_cast<float>(c.Width()) / 2.f + static_cast<float>(Lunge(pose)), cy = static_cast<float>(f) - 4.f + static_cast<float>(bob);
     c.FillRect(Round(cx) - 3 + step, f - 1, 2, 2, pal.dark);
     c.FillRect(Round(cx) + 2 - step, f - 1, 2, 2, pal.dark);
     // Ears, then the round body over them.
@@ -228,7 +228,7 @@ void ActorDrawers::Grasshopper(PixelCanvas& c, const ActorPose& pose, const Acto
     float lift = 0;
     if (pose.clip == ActorClip::Walk) lift = Hop(pose, 4);
     const int twitch = pose.clip == ActorClip::Idle ? Round(pose.Breath()) : 0;  // antennae feel about
-    const float cx = c.Width() / 2.f - 1 + Lunge(pose), cy = f - 3.f - lift;
+    const float cx = static_cast<float>(c.Width()) / 2.f - 1 + static_cast<float>(Lunge(pose)), cy = static_cast<float>(f) - 3.f - lift;
     const bool airborne = lift >= 1 || Striking(pose);
     // Hind leg: folded on the ground, stretched out behind in a jump.
     const int kx = Round(cx - 2), ky = Round(cy - 4);
@@ -248,8 +248,8 @@ void ActorDrawers::Grasshopper(PixelCanvas& c, const ActorPose& pose, const Acto
     c.ShadeEllipse(cx + 5, cy - 1, 2.3f, 2.3f, pal.light, pal.body, pal.body.Scaled(0.8f));
     c.Set(Round(cx + 5.5f), Round(cy - 2), pal.accent);
     c.Set(Round(cx + 6), Round(cy - 2), Ink);
-    c.Line(Round(cx + 5), Round(cy - 3), Round(cx + 8 - twitch), Round(cy - 7 + twitch), pal.dark);
-    c.Line(Round(cx + 6), Round(cy - 3), Round(cx + 9), Round(cy - 6 + twitch), pal.dark);
+    c.Line(Round(cx + 5), Round(cy - 3), Round(cx + 8 - static_cast<float>(twitch)), Round(cy - 7 + static_cast<float>(twitch)), pal.dark);
+    c.Line(Round(cx + 6), Round(cy - 3), Round(cx + 9), Round(cy - 6 + static_cast<float>(twitch)), pal.dark);
 }
 
 void ActorDrawers::Frog(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal) {
@@ -258,8 +258,8 @@ void ActorDrawers::Frog(PixelCanvas& c, const ActorPose& pose, const ActorPalett
     float lift = 0, ry = 3.6f;
     if (pose.clip == ActorClip::Walk) lift = Hop(pose, 3);
     if (pose.clip == ActorClip::Idle) ry += 0.8f * pose.Breath();  // throat breathing
-    const float cx = c.Width() / 2.f - 1 + (Striking(pose) ? 0 : Lunge(pose)), cy = f + 1 - ry - lift;
-    c.ShadeEllipse(cx - 4, f - 1 - lift, 2.6f, 1.6f, pal.body, pal.dark, pal.dark.Scaled(0.8f));
+    const float cx = static_cast<float>(c.Width()) / 2.f - 1 + static_cast<float>(Striking(pose) ? 0 : Lunge(pose)), cy = static_cast<float>(f + 1) - ry - lift;
+    c.ShadeEllipse(cx - 4, static_cast<float>(f - 1) - lift, 2.6f, 1.6f, pal.body, pal.dark, pal.dark.Scaled(0.8f));
     c.ShadeEllipse(cx, cy, 6, ry, pal.body.Scaled(1.15f), pal.body, pal.body.Scaled(0.75f));
     c.FillEllipse(cx + 1.5f, cy + 1.5f, 3.5f, 1.6f, pal.light);
     // Bulging eyes on top.
@@ -283,15 +283,15 @@ void ActorDrawers::Spider(PixelCanvas& c, const ActorPose& pose, const ActorPale
     const int f = FeetRow(c);
     const float rear = Striking(pose) ? 3.f : WindingUp(pose) ? 1.f : 0.f;
     const float breathe = pose.clip == ActorClip::Idle ? static_cast<float>(Round(pose.Breath())) : 0.f;  // body sinks between its legs
-    const float cx = c.Width() / 2.f - 1 + Lunge(pose), cy = f - 5.f - rear * 0.5f + breathe;
+    const float cx = static_cast<float>(c.Width()) / 2.f - 1 + static_cast<float>(Lunge(pose)), cy = static_cast<float>(f) - 5.f - rear * 0.5f + breathe;
     // Four legs arching high over the body (the far side hides behind the near one at this
     // size); alternate legs lift while walking.
     static constexpr float footX[] = {-7.5f, -4.f, 3.5f, 7.f};
     for (int i = 0; i < 4; ++i) {
         const bool lifted = pose.clip == ActorClip::Walk && (i + pose.frame) % 2 == 0;
-        const float hipX = cx + (i - 1.5f) * 1.2f;
+        const float hipX = cx + (static_cast<float>(i) - 1.5f) * 1.2f;
         float fx = cx + footX[i] + (lifted ? (i < 2 ? -1.f : 1.f) : 0.f);
-        float fy = f - (lifted ? 1.f : 0.f);
+        float fy = static_cast<float>(f) - (lifted ? 1.f : 0.f);
         if (i == 3 && rear > 0) { fx += 1; fy = cy - 2 - rear; }  // the front leg raised to strike
         const float kneeX = hipX + (fx - hipX) * 0.6f, kneeY = cy - 4.f - (lifted ? 1.f : 0.f);
         const Rgba leg = i % 2 == 0 ? pal.body.Scaled(0.75f) : pal.body;
@@ -326,7 +326,7 @@ void ActorDrawers::Tree(PixelCanvas& c, const ActorPose& pose, const ActorPalett
     tree.FillRect(cx + 2, f, 3, 1, pal.accent.Scaled(0.85f));
     // Canopy: overlapping leaf clusters, lit from the upper left; it sways over the trunk.
     const float top = static_cast<float>(trunkTop);
-    const float cxs = cx + static_cast<float>(sway);
+    const float cxs = static_cast<float>(cx + sway);
     tree.ShadeEllipse(cxs - 7, top - 2, 7, 6, pal.light, pal.body, pal.dark);
     tree.ShadeEllipse(cxs + 7, top - 2, 7, 6, pal.light, pal.body, pal.dark);
     tree.ShadeEllipse(cxs, top - 9, 9, 8, pal.light, pal.body, pal.dark);
@@ -356,7 +356,7 @@ void ActorDrawers::Tree(PixelCanvas& c, const ActorPose& pose, const ActorPalett
     static constexpr float flatten[] = {1, 1, 0.9f, 0.75f, 0.62f};
     static constexpr int rest[] = {0, 0, 0, -2, -3};
     const int i = pose.frame < 5 ? pose.frame : 4;
-    const PixelCanvas fallen = upper.Transformed(-a, cx + 3.f, breakRow + 1.f, 1, 1).Transformed(0, cx, breakRow + 1.f, 1, flatten[i]);
+    const PixelCanvas fallen = upper.Transformed(-a, static_cast<float>(cx) + 3.f, static_cast<float>(breakRow) + 1.f, 1, 1).Transformed(0, static_cast<float>(cx), static_cast<float>(breakRow) + 1.f, 1, flatten[i]);
     c.Draw(fallen, 0, rest[i]);
     c.FillRect(cx - 3, breakRow + 1, 6, 1, pal.accent.Scaled(1.35f));  // the fresh cut
 }
@@ -364,19 +364,19 @@ void ActorDrawers::Tree(PixelCanvas& c, const ActorPose& pose, const ActorPalett
 void ActorDrawers::Stone(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal) {
     // pal: body = rock, light, dark, accent = moss or crystal.
     const int f = FeetRow(c);
-    const float cx = c.Width() / 2.f + Shake(pose);
+    const float cx = static_cast<float>(c.Width()) / 2.f + static_cast<float>(Shake(pose));
     if (pose.clip == ActorClip::Death) {
         // Crumbles: the pieces part and sink, leaving rubble.
         const float spread = static_cast<float>(pose.frame);
-        const float sink = pose.frame * 0.6f;
-        c.ShadeEllipse(cx - 2 - spread, f - 2.5f + sink * 0.5f, 3.5f - sink * 0.3f, 2.8f - sink * 0.3f, pal.light, pal.body, pal.dark);
-        c.ShadeEllipse(cx + 2.5f + spread, f - 2.f + sink * 0.5f, 3.f - sink * 0.3f, 2.5f - sink * 0.3f, pal.light, pal.body, pal.dark);
-        c.ShadeEllipse(cx, f - 5.5f + sink * 1.5f, 3.f - sink * 0.2f, 2.5f - sink * 0.2f, pal.light, pal.body, pal.dark);
-        for (int i = 0; i < pose.frame * 2; ++i) c.FillEllipse(cx - 6 + i * 2.f, f - 1.f - (i % 3), 1.3f, 1.1f, Hex(0xd8d0c8, 200));
+        const float sink = static_cast<float>(pose.frame) * 0.6f;
+        c.ShadeEllipse(cx - 2 - spread, static_cast<float>(f) - 2.5f + sink * 0.5f, 3.5f - sink * 0.3f, 2.8f - sink * 0.3f, pal.light, pal.body, pal.dark);
+        c.ShadeEllipse(cx + 2.5f + spread, static_cast<float>(f) - 2.f + sink * 0.5f, 3.f - sink * 0.3f, 2.5f - sink * 0.3f, pal.light, pal.body, pal.dark);
+        c.ShadeEllipse(cx, static_cast<float>(f) - 5.5f + sink * 1.5f, 3.f - sink * 0.2f, 2.5f - sink * 0.2f, pal.light, pal.body, pal.dark);
+        for (int i = 0; i < pose.frame * 2; ++i) c.FillEllipse(cx - 6 + static_cast<float>(i) * 2.f, static_cast<float>(f) - 1.f - static_cast<float>(i % 3), 1.3f, 1.1f, Hex(0xd8d0c8, 200));
         return;
     }
-    c.ShadeEllipse(cx - 4, f - 1.5f, 3, 2.5f, pal.light, pal.body, pal.dark);
-    c.ShadeEllipse(cx + 0.5f, f + 1 - 5.f, 6, 5, pal.light, pal.body, pal.dark);
+    c.ShadeEllipse(cx - 4, static_cast<float>(f) - 1.5f, 3, 2.5f, pal.light, pal.body, pal.dark);
+    c.ShadeEllipse(cx + 0.5f, static_cast<float>(f + 1) - 5.f, 6, 5, pal.light, pal.body, pal.dark);
     // Cracks and moss.
     c.Line(Round(cx + 1), f - 8, Round(cx + 2), f - 5, pal.dark);
     c.Line(Round(cx + 2), f - 5, Round(cx + 4), f - 4, pal.dark);
@@ -392,8 +392,8 @@ void ActorDrawers::Stone(PixelCanvas& c, const ActorPose& pose, const ActorPalet
 void ActorDrawers::FishingSpot(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal) {
     // pal: body = fish shadow, light = ripples, dark = the darker water of the spot, accent =
     // bubbles. Lies flat on the water.
-    const float cx = c.Width() / 2.f, cy = FeetRow(c) - 4.f;
-    const float fade = pose.clip == ActorClip::Death ? 1 - pose.frame / 6.f : 1;
+    const float cx = static_cast<float>(c.Width()) / 2.f, cy = static_cast<float>(FeetRow(c)) - 4.f;
+    const float fade = pose.clip == ActorClip::Death ? 1 - static_cast<float>(pose.frame) / 6.f : 1;
     auto faded = [&](Rgba col, float alpha) { return col.WithAlpha(static_cast<std::uint8_t>(alpha * fade)); };
     c.FillEllipse(cx, cy, 7, 3.5f, faded(pal.dark, 110));
     // The fish circling under the surface.
@@ -402,7 +402,7 @@ void ActorDrawers::FishingSpot(PixelCanvas& c, const ActorPose& pose, const Acto
     c.FillRect(Round(cx - 5 + swim), Round(cy) - 1, 1, 3, faded(pal.body, 150));
     // Two rings spreading out, seen at a slant.
     for (int ring = 0; ring < 2; ++ring) {
-        float t = pose.Phase() + ring * 0.5f;
+        float t = pose.Phase() + static_cast<float>(ring) * 0.5f;
         if (t >= 1) t -= 1;
         const float r = 2.5f + 5.f * t;
         PixelCanvas rings(c.Width(), c.Height());
@@ -421,7 +421,7 @@ void ActorDrawers::FishingSpot(PixelCanvas& c, const ActorPose& pose, const Acto
 void ActorDrawers::Stump(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal) {
     // pal: body = bark, light = cut wood, dark = rings, accent = moss.
     const int f = FeetRow(c);
-    const float cx = c.Width() / 2.f + Shake(pose);
+    const float cx = static_cast<float>(c.Width()) / 2.f + static_cast<float>(Shake(pose));
     const int sink = pose.clip == ActorClip::Death ? pose.frame : 0;
     const int top = f - 7 + sink;
     if (sink < 5) {
@@ -430,8 +430,8 @@ void ActorDrawers::Stump(PixelCanvas& c, const ActorPose& pose, const ActorPalet
         c.FillRect(Round(cx) + 3, top + 1, 2, f - top, pal.body.Scaled(0.75f));
         c.FillRect(Round(cx) - 7, f - 1, 3, 2, pal.body);
         c.FillRect(Round(cx) + 4, f - 1, 3, 2, pal.body.Scaled(0.8f));
-        c.FillEllipse(cx, top + 1.f, 5, 2, pal.light);
-        c.Ring(cx, top + 1.f, 3, 2, pal.dark);
+        c.FillEllipse(cx, static_cast<float>(top) + 1.f, 5, 2, pal.light);
+        c.Ring(cx, static_cast<float>(top) + 1.f, 3, 2, pal.dark);
         c.Set(Round(cx), top + 1, pal.dark);
         c.FillRect(Round(cx) - 4, f - 2, 2, 1, pal.accent);
         if (pose.clip == ActorClip::Idle) c.Set(Round(cx) - 3 + pose.frame * 2, top + 1, White.WithAlpha(200));  // sap glistening
@@ -439,19 +439,19 @@ void ActorDrawers::Stump(PixelCanvas& c, const ActorPose& pose, const ActorPalet
     if (pose.clip != ActorClip::Idle)  // wood chips
         for (int i = 0; i < 3; ++i) c.Set(Round(cx) - 5 + i * 5, top - 2 - pose.frame + i % 2, pal.light);
     if (pose.clip == ActorClip::Death)
-        for (int i = 0; i < pose.frame; ++i) c.FillEllipse(cx - 4 + i * 2.f, f - 1.f, 1.3f, 1.f, pal.body.Scaled(0.9f));
+        for (int i = 0; i < pose.frame; ++i) c.FillEllipse(cx - 4 + static_cast<float>(i) * 2.f, static_cast<float>(f) - 1.f, 1.3f, 1.f, pal.body.Scaled(0.9f));
 }
 
 void ActorDrawers::Bush(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal) {
     // pal: body = leaves, light, dark, accent = berries.
     const int f = FeetRow(c);
-    const float shrink = pose.clip == ActorClip::Death ? pose.frame * 0.18f : 0;
+    const float shrink = pose.clip == ActorClip::Death ? static_cast<float>(pose.frame) * 0.18f : 0;
     const float rustle = pose.clip == ActorClip::Idle ? pose.Breath() : static_cast<float>(Shake(pose));
-    const float cx = c.Width() / 2.f;
+    const float cx = static_cast<float>(c.Width()) / 2.f;
     const float k = 1 - shrink;
-    c.ShadeEllipse(cx - 3 + rustle, f + 1 - 3.5f * k, 3.5f * k, 3.5f * k, pal.light, pal.body, pal.dark);
-    c.ShadeEllipse(cx + 3 + rustle, f + 1 - 3.5f * k, 3.5f * k, 3.5f * k, pal.light, pal.body, pal.dark);
-    c.ShadeEllipse(cx + rustle, f + 1 - 6 * k, 4.5f * k, 4.5f * k, pal.light, pal.body, pal.dark);
+    c.ShadeEllipse(cx - 3 + rustle, static_cast<float>(f + 1) - 3.5f * k, 3.5f * k, 3.5f * k, pal.light, pal.body, pal.dark);
+    c.ShadeEllipse(cx + 3 + rustle, static_cast<float>(f + 1) - 3.5f * k, 3.5f * k, 3.5f * k, pal.light, pal.body, pal.dark);
+    c.ShadeEllipse(cx + rustle, static_cast<float>(f + 1) - 6 * k, 4.5f * k, 4.5f * k, pal.light, pal.body, pal.dark);
     if (pose.clip != ActorClip::Death || pose.frame < 3) {
         c.Set(Round(cx - 2 + rustle), f - 5, pal.accent);
         c.Set(Round(cx + 3 + rustle), f - 3, pal.accent);
@@ -464,14 +464,14 @@ void ActorDrawers::Bush(PixelCanvas& c, const ActorPose& pose, const ActorPalett
 void ActorDrawers::Teleport(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal) {
     // pal: body = stone ring, light = its lit top, dark = its shade, accent = the portal's glow.
     const int f = FeetRow(c);
-    const float cx = c.Width() / 2.f + Shake(pose), cy = f - 2.5f;
-    const float glow = pose.clip == ActorClip::Death ? 1 - pose.frame / 5.f : 1;
+    const float cx = static_cast<float>(c.Width()) / 2.f + static_cast<float>(Shake(pose)), cy = static_cast<float>(f) - 2.5f;
+    const float glow = pose.clip == ActorClip::Death ? 1 - static_cast<float>(pose.frame) / 5.f : 1;
     c.ShadeEllipse(cx, cy, 7, 3, pal.light, pal.body, pal.dark);
     c.FillEllipse(cx, cy - 0.5f, 5, 1.8f, pal.accent.Scaled(0.6f + 0.4f * glow));
     // Motes rising from the pad and circling, one step on each frame.
     for (int i = 0; i < 4; ++i) {
-        const float a = (i * 0.25f + pose.Phase() * 0.25f) * 2 * Pi;
-        const int x = Round(cx + Cos(a) * 4.5f), y = Round(cy - 2 - 2.5f * i - pose.frame % 2);
+        const float a = (static_cast<float>(i) * 0.25f + pose.Phase() * 0.25f) * 2 * Pi;
+        const int x = Round(cx + Cos(a) * 4.5f), y = Round(cy - 2 - 2.5f * static_cast<float>(i) - static_cast<float>(pose.frame % 2));
         if (glow > 0.25f) c.Set(x, y, pal.accent.Mixed(White, 0.5f).WithAlpha(static_cast<std::uint8_t>(230 * glow)));
     }
     c.Set(Round(cx - 4), Round(cy - 1), pal.light.Scaled(1.2f));
@@ -480,12 +480,12 @@ void ActorDrawers::Teleport(PixelCanvas& c, const ActorPose& pose, const ActorPa
 void ActorDrawers::Healer(PixelCanvas& c, const ActorPose& pose, const ActorPalette& pal) {
     // pal: body = basin stone, light, dark, accent = the healing water.
     const int f = FeetRow(c);
-    const float cx = c.Width() / 2.f + Shake(pose);
+    const float cx = static_cast<float>(c.Width()) / 2.f + static_cast<float>(Shake(pose));
     const int sink = pose.clip == ActorClip::Death ? pose.frame : 0;
     c.FillRect(Round(cx) - 2, f - 3 + sink, 4, 4 - sink, pal.body);
     c.FillRect(Round(cx) - 2, f - 3 + sink, 1, 4 - sink, pal.light);
-    c.ShadeEllipse(cx, f - 4.f + sink, 5.5f, 2.2f, pal.light, pal.body, pal.dark);
-    c.FillEllipse(cx, f - 4.5f + sink, 4, 1.2f, pal.accent);
+    c.ShadeEllipse(cx, static_cast<float>(f) - 4.f + static_cast<float>(sink), 5.5f, 2.2f, pal.light, pal.body, pal.dark);
+    c.FillEllipse(cx, static_cast<float>(f) - 4.5f + static_cast<float>(sink), 4, 1.2f, pal.accent);
     if (pose.clip == ActorClip::Death && pose.frame >= 3) return;
     // A heart floats up and down above the basin.
     const int hy = f - 11 - Round(pose.Breath()) + sink;
@@ -509,16 +509,16 @@ void ActorDrawers::Plane(PixelCanvas& c, const ActorPose& pose, const ActorPalet
         lift = 4 + 1.5f * pose.Swing();
         tilt = pose.frame % 2 == 0 ? 1.f : -1.f;
     }
-    if (WindingUp(pose)) { lift = 4.f + pose.frame; tilt = -1; }
+    if (WindingUp(pose)) { lift = 4.f + static_cast<float>(pose.frame); tilt = -1; }
     if (Striking(pose)) { lift = 1; tilt = 2; }
     const float dx = static_cast<float>(Lunge(pose));
-    const float keelY = f - lift;
+    const float keelY = static_cast<float>(f) - lift;
     for (int x = 1; x <= 13; ++x) {
         // The wing rises from the nose (right) to the tail (left); tilting lowers the nose.
-        const float t = (13 - x) / 12.f;
+        const float t = static_cast<float>(13 - x) / 12.f;
         const int nose = Round(keelY - 3 + tilt * (1 - t) * 1.5f);
-        const int top = Round(nose - t * 6);
-        const int px = Round(x + dx);
+        const int top = Round(static_cast<float>(nose) - t * 6);
+        const int px = Round(static_cast<float>(x) + dx);
         for (int y = top; y <= nose; ++y) c.Set(px, y, y < nose - 1 ? pal.light : pal.body);
         c.Set(px, nose + 1, pal.dark);  // the keel under the fold
         if (x < 7) c.Set(px, nose + 2, pal.dark.Scaled(0.9f));
@@ -531,13 +531,13 @@ void ActorDrawers::SpiderFrog(PixelCanvas& c, const ActorPose& pose, const Actor
     // the legs arch around the body, which breathes, jumps and lashes its tongue like a frog.
     const int f = FeetRow(c);
     const float lift = pose.clip == ActorClip::Walk ? Hop(pose, 2) : 0;
-    const float cx = c.Width() / 2.f - 1 + (Striking(pose) ? 0 : Lunge(pose));
+    const float cx = static_cast<float>(c.Width()) / 2.f - 1 + static_cast<float>(Striking(pose) ? 0 : Lunge(pose));
     static constexpr float footX[] = {-7.5f, -5.f, 4.5f, 7.f};
     for (int i = 0; i < 4; ++i) {
         const bool lifted = pose.clip == ActorClip::Walk && (i + pose.frame) % 2 == 0;
-        const float hipX = cx + (i - 1.5f) * 1.4f, hipY = f - 4.f - lift;
-        const float fx = cx + footX[i], fy = f - (lifted ? 1.f : 0.f);
-        const float kneeX = hipX + (fx - hipX) * 0.5f, kneeY = f - 11.f - lift;
+        const float hipX = cx + (static_cast<float>(i) - 1.5f) * 1.4f, hipY = static_cast<float>(f) - 4.f - lift;
+        const float fx = cx + footX[i], fy = static_cast<float>(f) - (lifted ? 1.f : 0.f);
+        const float kneeX = hipX + (fx - hipX) * 0.5f, kneeY = static_cast<float>(f) - 11.f - lift;
         const Rgba leg = i % 2 == 0 ? pal.dark.Scaled(0.8f) : pal.dark;
         c.Line(Round(hipX), Round(hipY), Round(kneeX), Round(kneeY), leg);
         c.Line(Round(kneeX), Round(kneeY), Round(fx), Round(fy), leg);

@@ -26,13 +26,13 @@ PixelCanvas Explosion(int frame) {
     const Rgba smoke = Hex(0x6a6470), smokeLight = Hex(0xa8a0a8);
     const Rgba fire = Hex(0xf07a1a), fireLight = Hex(0xffc83a), core = Hex(0xfff6c0);
     for (int i = 0; i < 9; ++i) {
-        const float a = i * 2 * Pi / 9 + rng.Range(-0.3f, 0.3f);
+        const float a = static_cast<float>(i * 2) * Pi / 9 + rng.Range(-0.3f, 0.3f);
         const float d = r * rng.Range(0.45f, 0.7f);
         const float pr = r * rng.Range(0.35f, 0.5f);
         const float px = cx + Cos(a) * d, py = cy - Sin(a) * d * 0.85f;
         if (frame >= 4 || (frame == 3 && i % 2 == 0)) {
             const auto alpha = static_cast<std::uint8_t>(frame == 5 ? 110 : frame == 4 ? 190 : 255);
-            c.ShadeEllipse(px, py - (frame - 3), pr, pr, smokeLight.WithAlpha(alpha), smoke.WithAlpha(alpha),
+            c.ShadeEllipse(px, py - static_cast<float>(frame - 3), pr, pr, smokeLight.WithAlpha(alpha), smoke.WithAlpha(alpha),
                            smoke.Scaled(0.7f).WithAlpha(alpha));
         } else if (frame == 3) {
             c.ShadeEllipse(px, py, pr, pr, fire, Hex(0xc8401a), Hex(0x8a2a14));  // cooling
@@ -54,13 +54,13 @@ PixelCanvas HitSpark(int frame) {
     static constexpr float len[] = {3, 6, 7, 5};
     const Rgba col = frame < 2 ? White : Hex(0xffe07a);
     for (int i = 0; i < 8; ++i) {
-        const float a = i * Pi / 4 + (frame % 2) * Pi / 8;
+        const float a = static_cast<float>(i) * Pi / 4 + static_cast<float>(frame % 2) * Pi / 8;
         const float l = i % 2 == 0 ? len[frame] : len[frame] * 0.6f;
         const float inner = frame >= 2 ? l * 0.5f : 0;
         c.Line(static_cast<int>(8 + Cos(a) * inner), static_cast<int>(8 - Sin(a) * inner), static_cast<int>(8 + Cos(a) * l),
                static_cast<int>(8 - Sin(a) * l), col);
     }
-    if (frame < 2) c.FillEllipse(8, 8, 1.5f + frame, 1.5f + frame, White);
+    if (frame < 2) c.FillEllipse(8, 8, 1.5f + static_cast<float>(frame), 1.5f + static_cast<float>(frame), White);
     return c;
 }
 
@@ -141,7 +141,7 @@ PixelCanvas Web() {
     PixelCanvas c(12, 12);
     const Rgba silk = Hex(0xf0f0f8, 220);
     for (int i = 0; i < 4; ++i) {
-        const float a = i * Pi / 4;
+        const float a = static_cast<float>(i) * Pi / 4;
         c.Line(static_cast<int>(6 - Cos(a) * 5.5f), static_cast<int>(6 + Sin(a) * 5.5f), static_cast<int>(6 + Cos(a) * 5.5f),
                static_cast<int>(6 - Sin(a) * 5.5f), silk);
     }
@@ -213,7 +213,7 @@ PixelCanvas WebTrap() {
     PixelCanvas c(32, 32);
     const Rgba silk = Hex(0xf0f0f8, 190);
     for (int i = 0; i < 6; ++i) {
-        const float a = i * Pi / 6;
+        const float a = static_cast<float>(i) * Pi / 6;
         c.Line(static_cast<int>(16 - Cos(a) * 15), static_cast<int>(16 + Sin(a) * 15), static_cast<int>(16 + Cos(a) * 15),
                static_cast<int>(16 - Sin(a) * 15), silk);
     }
@@ -263,7 +263,7 @@ SheetWriter FxArt::BuildSheet() {
     // frames are never drawn; the attack's length and its keyed blow are what count.
     sheet.AddClip({"weapon_idle", 8, true, {"hit/3"}, {}});
     SheetClip weaponAttack{"weapon_attack", 8, false, hit.frames, {}};
-    weaponAttack.events.push_back({0.6f * hit.frames.size() / weaponAttack.frameRate, "Event", "AttackEvent"});
+    weaponAttack.events.push_back({0.6f * static_cast<float>(hit.frames.size()) / weaponAttack.frameRate, "Event", "AttackEvent"});
     sheet.AddClip(weaponAttack);
 
     SheetClip sparkle{"sparkle", 10, true, {}, {}};

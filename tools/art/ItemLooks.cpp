@@ -44,7 +44,7 @@ Box BoxOf(const PixelCanvas& c) {
 // ---- gear of the hero
 void Bow(PixelCanvas& c, const IconPalette& p) {
     for (int y = 2; y <= 13; ++y) {
-        const float dy = y - 7.5f;
+        const float dy = static_cast<float>(y) - 7.5f;
         const int x = 3 + static_cast<int>(dy * dy / 6.5f);
         c.Set(x - 1, y, p.light);
         c.Set(x, y, p.base);
@@ -251,8 +251,8 @@ void Needles(PixelCanvas& c, const IconPalette& p) {
 void Pelt(PixelCanvas& c, const IconPalette& p) {
     c.ShadeEllipse(8, 8, 5, 5.5f, p.light, p.base, p.dark);
     for (int k : {-1, 1}) {  // four leg flaps
-        c.FillEllipse(8 + k * 5.5f, 4, 1.6f, 1.4f, p.base);
-        c.FillEllipse(8 + k * 5.5f, 12, 1.6f, 1.4f, p.dark);
+        c.FillEllipse(8 + static_cast<float>(k) * 5.5f, 4, 1.6f, 1.4f, p.base);
+        c.FillEllipse(8 + static_cast<float>(k) * 5.5f, 12, 1.6f, 1.4f, p.dark);
     }
     c.Line(8, 4, 8, 12, p.dark);  // the seam down its back
 }
@@ -382,7 +382,7 @@ void Mark(PixelCanvas& c, IconMark mark, const IconPalette& p) {
         case IconMark::Eyes: {
             const int y = box.y0 + 1;
             for (int x : {box.CentreX() - 2, box.CentreX() + 2}) {
-                c.FillEllipse(x + 0.5f, y - 0.5f, 1.6f, 1.6f, p.accent);
+                c.FillEllipse(static_cast<float>(x) + 0.5f, static_cast<float>(y) - 0.5f, 1.6f, 1.6f, p.accent);
                 c.Set(x, y - 1, White);
                 c.Set(x, y, Ink);
             }
@@ -419,17 +419,17 @@ void Mark(PixelCanvas& c, IconMark mark, const IconPalette& p) {
             const Rgba wing = p.accent.WithAlpha(180);
             // Behind the body: paint the wings first, the shape over them.
             PixelCanvas wings(c.Width(), c.Height());
-            wings.FillEllipse(box.x0 + 1.5f, box.y0 + 2.5f, 2.4f, 3.2f, wing);
-            wings.FillEllipse(box.x1 - 1.5f, box.y0 + 2.5f, 2.4f, 3.2f, wing);
+            wings.FillEllipse(static_cast<float>(box.x0) + 1.5f, static_cast<float>(box.y0) + 2.5f, 2.4f, 3.2f, wing);
+            wings.FillEllipse(static_cast<float>(box.x1) - 1.5f, static_cast<float>(box.y0) + 2.5f, 2.4f, 3.2f, wing);
             wings.Draw(c, 0, 0);
             c = wings;
             break;
         }
         case IconMark::Rings: {
-            const float cx = box.CentreX() + 0.5f, cy = box.CentreY() + 0.5f;
+            const float cx = static_cast<float>(box.CentreX()) + 0.5f, cy = static_cast<float>(box.CentreY()) + 0.5f;
             for (int y = box.y0; y <= box.y1; ++y)
                 for (int x = box.x0; x <= box.x1; ++x) {
-                    const float dx = x + 0.5f - cx, dy = y + 0.5f - cy, d2 = dx * dx + dy * dy;
+                    const float dx = static_cast<float>(x) + 0.5f - cx, dy = static_cast<float>(y) + 0.5f - cy, d2 = dx * dx + dy * dy;
                     if (Inner(shape, x, y) && ((d2 > 3 && d2 < 6.5f) || (d2 > 12 && d2 < 17))) c.Set(x, y, p.accent);
                 }
             break;

@@ -65,7 +65,7 @@ void PixelCanvas::FillEllipse(float cx, float cy, float rx, float ry, Rgba c) {
     if (rx <= 0 || ry <= 0) return;
     for (int y = static_cast<int>(std::floor(cy - ry)); y <= static_cast<int>(std::ceil(cy + ry)); ++y)
         for (int x = static_cast<int>(std::floor(cx - rx)); x <= static_cast<int>(std::ceil(cx + rx)); ++x) {
-            const float u = (x + 0.5f - cx) / rx, v = (y + 0.5f - cy) / ry;
+            const float u = (static_cast<float>(x) + 0.5f - cx) / rx, v = (static_cast<float>(y) + 0.5f - cy) / ry;
             if (u * u + v * v <= 1.f) Blend(x, y, c);
         }
 }
@@ -74,7 +74,7 @@ void PixelCanvas::ShadeEllipse(float cx, float cy, float rx, float ry, Rgba ligh
     if (rx <= 0 || ry <= 0) return;
     for (int y = static_cast<int>(std::floor(cy - ry)); y <= static_cast<int>(std::ceil(cy + ry)); ++y)
         for (int x = static_cast<int>(std::floor(cx - rx)); x <= static_cast<int>(std::ceil(cx + rx)); ++x) {
-            const float u = (x + 0.5f - cx) / rx, v = (y + 0.5f - cy) / ry;
+            const float u = (static_cast<float>(x) + 0.5f - cx) / rx, v = (static_cast<float>(y) + 0.5f - cy) / ry;
             const float d = u * u + v * v;
             if (d > 1.f) continue;
             // Light comes from the upper left: the lit spot sits there, the shadow on the far rim.
@@ -89,7 +89,7 @@ void PixelCanvas::ShadeEllipse(float cx, float cy, float rx, float ry, Rgba ligh
 void PixelCanvas::Ring(float cx, float cy, float outer, float inner, Rgba c) {
     for (int y = static_cast<int>(std::floor(cy - outer)); y <= static_cast<int>(std::ceil(cy + outer)); ++y)
         for (int x = static_cast<int>(std::floor(cx - outer)); x <= static_cast<int>(std::ceil(cx + outer)); ++x) {
-            const float u = x + 0.5f - cx, v = y + 0.5f - cy;
+            const float u = static_cast<float>(x) + 0.5f - cx, v = static_cast<float>(y) + 0.5f - cy;
             const float d2 = u * u + v * v;
             if (d2 <= outer * outer && d2 >= inner * inner) Blend(x, y, c);
         }
@@ -133,7 +133,7 @@ PixelCanvas PixelCanvas::Transformed(float angle, float pivotX, float pivotY, fl
     const float c = ArtMath::Cos(angle), s = ArtMath::Sin(angle);
     for (int y = 0; y < _height; ++y)
         for (int x = 0; x < _width; ++x) {
-            const float px = x + 0.5f - pivotX, py = y + 0.5f - pivotY;
+            const float px = static_cast<float>(x) + 0.5f - pivotX, py = static_cast<float>(y) + 0.5f - pivotY;
             // Inverse map: turn back, then unscale.
             const float rx = (c * px - s * py) / scaleX;
             const float ry = (s * px + c * py) / scaleY;

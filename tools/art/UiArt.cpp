@@ -48,13 +48,14 @@ PixelCanvas PressedButton() {
 
 PixelCanvas Pill(int w, int h, Rgba fill, Rgba light, float knobX) {
     PixelCanvas c(w, h);
-    const float r = h / 2.f;
+    const float r = static_cast<float>(h) / 2.f, right = static_cast<float>(w) - r;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
+            const float px = static_cast<float>(x) + 0.5f;
             float dx = 0;
-            if (x + 0.5f < r) dx = r - (x + 0.5f);
-            if (x + 0.5f > w - r) dx = x + 0.5f - (w - r);
-            const float dy = y + 0.5f - r;
+            if (px < r) dx = r - px;
+            if (px > right) dx = px - right;
+            const float dy = static_cast<float>(y) + 0.5f - r;
             if (dx * dx + dy * dy <= (r - 0.5f) * (r - 0.5f)) c.Set(x, y, y < h / 3 ? light : fill);
         }
     PixelCanvas out(w + 2, h + 2);
@@ -66,7 +67,7 @@ PixelCanvas Pill(int w, int h, Rgba fill, Rgba light, float knobX) {
 
 PixelCanvas Round(int size, Rgba fill, Rgba rim) {
     PixelCanvas c(size, size);
-    const float r = size / 2.f;
+    const float r = static_cast<float>(size) / 2.f;
     c.FillEllipse(r, r, r - 1.5f, r - 1.5f, fill);
     c.Ring(r, r, r, r - 1.5f, rim);
     return c;
@@ -104,7 +105,7 @@ PixelCanvas Gear() {
     PixelCanvas c(16, 16);
     const Rgba steel = Hex(0xc8d0dc), dark = Hex(0x7a8494), light = Hex(0xf4f8ff);
     for (int i = 0; i < 8; ++i) {
-        const float a = i * Pi / 4;
+        const float a = static_cast<float>(i) * Pi / 4;
         const float x = 8 + Cos(a) * 5.5f, y = 8 - Sin(a) * 5.5f;
         c.FillRect(static_cast<int>(x - 1), static_cast<int>(y - 1), 2, 2, steel);
     }
