@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Math.h"
+#include "engine/tween/Ease.h"
+
 namespace {
 
 // The share of the lead-up spent raising the blade; the rest is the fall onto the blow.
@@ -9,10 +12,10 @@ constexpr float RaiseShare = 0.65f;
 // The part of the clip after the shot in which a gun settles back.
 constexpr float SettleShare = 0.6f;
 
-float EaseOut(float t) { return 1 - (1 - t) * (1 - t); }
-float EaseIn(float t) { return t * t; }
-float EaseInOut(float t) { return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t); }
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+float EaseOut(float t) { return EaseValue(Ease::OutQuad, t); }
+float EaseIn(float t) { return EaseValue(Ease::InQuad, t); }
+float EaseInOut(float t) { return EaseValue(Ease::InOutQuad, t); }
+using Mathf::Lerp;
 
 AttackPose Swing(float t, float hitAt) {
     const float raised = hitAt * RaiseShare;

@@ -93,6 +93,9 @@ void Weapon::ApplyAttackPose() {
     if (!view || _dropped) return;
     // About the hand (the weapon's origin), then along the aim.
     const AttackPose pose = CurrentAttackPose();
+    const bool atRest = pose.angle == 0 && pose.shift == 0;
+    if (atRest && _viewAtRest) return;
+    _viewAtRest = atRest;
     view->SetLocalPosition(Mathf::RotateAboutZ(_viewRestPosition, pose.angle) + Vector3{pose.shift, 0, 0});
     view->SetLocalAngle(_viewRestAngle + pose.angle);
 }

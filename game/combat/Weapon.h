@@ -115,4 +115,5 @@ private:
     // Where the blow lands in the attack clip, 0 to 1.
     float _hitAt = 1;
     bool _dropped = false;
+    bool _viewAtRest = true;  // the picture sits where the template put it
 };

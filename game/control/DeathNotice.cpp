@@ -16,13 +16,11 @@
 void DeathNotice::Awake() { Show(false); }
 
 void DeathNotice::OnEnable() {
-    EventManager::AddListener<Events::PersonDie>(this);
-    EventManager::AddListener<Events::PersonBorn>(this);
+    _eventConnections = {EventManager::Connect<Events::PersonDie>(this), EventManager::Connect<Events::PersonBorn>(this)};
 }
 
 void DeathNotice::OnDisable() {
-    EventManager::RemoveListener<Events::PersonDie>(this);
-    EventManager::RemoveListener<Events::PersonBorn>(this);
+    _eventConnections = {};
 }
 
 void DeathNotice::Update() {

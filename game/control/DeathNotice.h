@@ -5,9 +5,11 @@
 //
 // Sits on the HUD; its panel is hidden until the hero dies.
 
+#include <array>
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Ref.h"
 #include "game/frame/EventListener.h"
 #include "game/frame/Events.h"
@@ -40,6 +42,7 @@ private:
 
     Ref<GameObject> _panel;
     Ref<Text> _countdown;
+    std::array<Connection, 2> _eventConnections;  // deaths and births, while enabled
     std::string _countdownText = "Back at the camp in {}\u2026";
     Ref<HeroSpawner> _spawner;
 };
