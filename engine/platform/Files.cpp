@@ -131,7 +131,6 @@ std::string Files::Read(const fs::path& path, Kind kind) {
         if (n == 0) break;
         used += static_cast<std::size_t>(n);
     }
-    if (used > cap) RefuseRead(path, std::string("it grew past what ") + KindName(kind) + " may weigh");
     content.resize(used);
     return content;
 }

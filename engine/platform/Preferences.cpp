@@ -88,11 +88,11 @@ std::map<std::string, PreferencesStore::Value> PreferencesStore::Parse(const std
 bool PreferencesStore::Load() {
     _values.clear();
     _dirty = false;
-    if (_file.empty() || !Files::Exists(_file)) return true;
+    if (_file.empty()) return true;
     std::string reason;
     try {
         const std::optional<std::string> text = Files::ReadIfPresent(_file, Files::Kind::Preferences);
-        if (!text) return true;  // a link that leads nowhere: as good as no file
+        if (!text) return true;  // no file (or a link that leads nowhere): nothing stored yet
         _values = Parse(*text);
         return true;
     } catch (const std::exception& e) {

@@ -9,7 +9,6 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/TextOutline.h"
-#include "engine/ui/UiFields.h"
 
 TextRenderer::TextRenderer() = default;
 
