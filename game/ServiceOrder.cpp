@@ -3,6 +3,10 @@
 #include "game/control/TargetPlayerTool.h"
 #include "game/frame/UpdateTool.h"
 #include "game/items/DatabaseTool.h"
+#include "game/ui/hud/HPSliderProcessor.h"
+#include "game/ui/hud/MessageCarousel.h"
+#include "game/ui/hud/MessageCarouselController.h"
+#include "game/ui/hud/PopUpProcessor.h"
 #include "game/world/FabricDataTool.h"
 #include "game/world/GoFabric.h"
 #include "game/world/ModelTool.h"
@@ -25,15 +29,15 @@ const std::vector<ServiceSlot>& ServiceOrder() {
         {11, "UIEventListener", {}},
         {12, "SkinController", {}},
         {13, "Settings", {}},
-        {14, "HPSliderProcessor", {}},
+        {14, "HPSliderProcessor", DefaultFactory<HPSliderProcessor>()},
         {15, "DotProcessing", {}},
-        {16, "PopUpProcessor", {}},
+        {16, "PopUpProcessor", DefaultFactory<PopUpProcessor>()},
         {17, "AttachRecipeManager", {}},
         {18, "Speeder", {}},
         {19, "SoundManager", {}},
         {20, "MusicManager", {}},
-        {21, "MessageCarousel", {}},
-        {22, "MessageCarouselController", {}},
+        {21, "MessageCarousel", DefaultFactory<MessageCarousel>()},
+        {22, "MessageCarouselController", DefaultFactory<MessageCarouselController>()},
         {23, "GameShop", {}},
         {24, "RatingController", {}},
         {25, "TimeInGame", {}},

@@ -23,9 +23,12 @@ void TargetPlayerTool::OnEvent(Events::PersonBorn e) {
     if (MainCamera* holder = FindCamera()) holder->SetFollow(&hero->transform());
     // The quick-slot bar, the inventory, crafting and stats screens and the recipe guide take the
     // hero here once those screens and services exist.
-    if (GoFabric* fabric = GoFabric::TryInstance()) fabric->AttachAtkDstIndicator(*hero);
-    // The factory's hero HUD (AttachHeroUi), the speed boost's target with its stored buff and
-    // the skin screen's refresh join here with the HUD, boost and skin services.
+    if (GoFabric* fabric = GoFabric::TryInstance()) {
+        fabric->AttachAtkDstIndicator(*hero);
+        fabric->AttachHeroUi(*hero);
+    }
+    // The speed boost's target with its stored buff and the skin screen's refresh join here with
+    // the boost and skin services.
 }
 
 void TargetPlayerTool::OnEvent(Events::PersonDie e) {

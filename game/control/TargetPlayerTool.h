@@ -1,6 +1,6 @@
 #pragma once
 // Binds each new hero to the player's view: when a hero is born the camera follows it and the
-// factory puts its attack-range circle around it; when the hero dies the camera holder is
+// factory puts its attack-range circle around it and points the HUD at it; when the hero dies the camera holder is
 // switched off (the rig keeps looking at the fallen hero until its body is gone).
 
 #include <array>

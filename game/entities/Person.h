@@ -29,6 +29,7 @@ class Item;
 class PersonData;
 class PersonTargetPoint;
 class SpawnArea;
+class StatSlider;
 class Targets;
 class Transform;
 class UnitModel;
@@ -125,6 +126,8 @@ public:
     bool canShowWeapon = true;
     std::vector<Ref<Person>> summons;
     Ref<Person> owner;
+    // Its health bar while it is being hurt (the health-bar service hands it out and takes it back).
+    Ref<StatSlider> HpSlider;
 
     CallbackList<> OnSizeChanged;
     CallbackList<Person&> OnPersonStarted;

@@ -2,11 +2,13 @@
 
 #include <stdexcept>
 
+#include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/ui/Text.h"
 #include "engine/tween/Tweens.h"
 #include "game/combat/Bullet.h"
 #include "game/combat/AttackDistanceIndicator.h"
@@ -19,6 +21,8 @@
 #include "game/items/Item.h"
 #include "game/items/ItemConst.h"
 #include "game/items/ItemData.h"
+#include "game/ui/hud/HUD.h"
+#include "game/ui/hud/HeroHpUI.h"
 #include "game/world/FabricDataTool.h"
 #include "game/world/Loot.h"
 #include "game/world/LootLayers.h"
@@ -113,12 +117,29 @@ void GoFabric::AddItemCountToPlayer(const ItemData* itemData, int count) {
     EventManager::TriggerEvent(Ext::ToMessageEvent(*item));
 }
 
+namespace {
+// The scene's HUD, or nullptr in a scene without one (a test, a tool).
+HUD* SceneHud() {
+    Scene* scene = Scene::ActiveOrNull();
+    return scene ? scene->FindObjectOfType<HUD>(true) : nullptr;
+}
+}  // namespace
+
+void GoFabric::AttachHeroUi(VexCore::Person& person) {
+    HUD* hud = SceneHud();
+    if (HeroHpUI* health = hud ? hud->heroHpUi.Get() : nullptr) health->Attach(person);
+    _gemstoneConnection = person.inventory->OnChange.Connect([this] { UpdateGemstoneCount(); });
+    UpdateGemstoneCount();
+}
+
 int GoFabric::UpdateGemstoneCount() {
     int count = 0;
     if (std::shared_ptr<ModelTool::UnitModel> hero = ModelTool::Instance()->HeroModel())
         for (const Inventory::ItemPtr& item : hero->inventory->items)
             if (ItemConst::GemstoneData && item->Data() == ItemConst::GemstoneData) count += item->stack;
     _gemstoneCount = count;
+    HUD* hud = SceneHud();
+    if (Text* label = hud ? hud->gemstoneCountLabel.Get() : nullptr) label->SetText(std::to_string(count));
     return count;
 }
 

@@ -3,12 +3,12 @@
 // world. Actors are built fresh from their templates each time (they are not pooled); pop-ups come
 // from the pool and go back to it when their rise ends.
 //
-// Weapons, bullets and loot, and the hero's displays, join the factory with the parts of the game
-// that define them.
+// Weapons, bullets and loot join the factory with the parts of the game that define them.
 
 #include <memory>
 #include <string>
 
+#include "engine/core/Connection.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -85,8 +85,11 @@ public:
     // Gives the hero `count` pieces of the item and announces them on the HUD (a MessageEvent).
     // Throws std::logic_error while there is no hero model.
     void AddItemCountToPlayer(const ItemData* itemData, int count);
-    // The gems in the hero model's inventory. (The HUD's gem label and the analytics attribute
-    // take it from here once they exist.)
+    // Points the HUD's hero health at `person` and keeps the HUD's gem label up to date with its
+    // inventory (one inventory at a time: the one before is no longer followed).
+    void AttachHeroUi(VexCore::Person& person);
+    // Counts the gems in the hero model's inventory and writes the number into the HUD's gem
+    // label. (The analytics attribute takes it from here once analytics exists.)
     int UpdateGemstoneCount();
     int GemstoneCount() const { return _gemstoneCount; }
 
@@ -104,4 +107,5 @@ private:
     const TemplateLibrary* _templates;
     Ref<Transform> _levelRoot;
     int _gemstoneCount = 0;
+    Connection _gemstoneConnection;  // to the hero's inventory changes
 };

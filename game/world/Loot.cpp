@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -22,6 +21,7 @@
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/items/ItemData.h"
+#include "game/ui/hud/PopUpProcessor.h"
 #include "game/world/GoFabric.h"
 #include "game/world/Pool.h"
 #include "game/world/PopUpColors.h"
@@ -34,17 +34,6 @@ constexpr float JumpSeconds = 0.75f;
 constexpr float FullMessageSeconds = 3;
 constexpr float CountMessageSeconds = 0.5f;
 const char* const FullMessageKey = "InventoryIsFull";
-
-// At most one floating text per key on screen: a new one only once the last of that key ended
-// (went back to the pool). The game's pop-up service takes this over once it exists.
-void ShowKeyedPopUp(const std::string& key, Vector2 position, const std::string& text, Color color, float duration) {
-    static std::map<std::string, Ref<GameObject>> shown;
-    GoFabric* fabric = GoFabric::TryInstance();
-    if (!fabric) return;
-    Ref<GameObject>& last = shown[key];
-    if (GameObject* popUp = last.Get(); popUp && popUp->ActiveInHierarchy()) return;
-    last = fabric->PopUp(position, text, color, duration);
-}
 
 }  // namespace
 
@@ -98,7 +87,8 @@ bool Loot::CheckPerson(VexCore::Person* person, const ::Item& item) {
     const bool canPick = !person->IsDie() && person->canPickupLoot;
     if (canPick && !canAdd) {
         const Vector3 at = person->transform().Position();
-        ShowKeyedPopUp(FullMessageKey, {at.x, at.y}, "Inventory Is Full", Color::Red(), FullMessageSeconds);
+        if (PopUpProcessor* popUps = PopUpProcessor::TryInstance())
+            popUps->Create(FullMessageKey, {at.x, at.y}, "Inventory Is Full", Color::Red(), FullMessageSeconds);
     }
     return canPick && canAdd;
 }

@@ -125,6 +125,48 @@ PixelCanvas ArrowIcon() {
     return c;
 }
 
+PixelCanvas StatsIcon() {
+    // A scroll of stat lines.
+    PixelCanvas c(16, 16);
+    const Rgba paper = Hex(0xf2e8d0), shade = Hex(0xd8c8a8), ink = Hex(0x5a4a6a), rod = Hex(0xa87a4a);
+    c.FillRect(3, 2, 10, 12, paper);
+    c.FillRect(3, 12, 10, 2, shade);
+    c.FillRect(2, 1, 12, 2, rod);
+    c.FillRect(2, 13, 12, 2, rod);
+    for (int row = 0; row < 3; ++row) c.FillRect(5, 5 + 3 * row, row == 1 ? 4 : 6, 1, ink);
+    c.Set(11, 5, Hex(0xe8384a));
+    c.Set(11, 8, Hex(0x5ab04a));
+    c.Set(11, 11, Hex(0x4a8ae8));
+    c.Outline(Outline);
+    return c;
+}
+
+// The strip behind one announcement of the carousel: dark and see-through, with a golden edge
+// on the side the messages come from.
+PixelCanvas MessagePanel() {
+    PixelCanvas c = Box(24, 16, Night, 1);
+    for (int y = 2; y < 14; ++y) c.Set(1, y, Hex(0xf0c050, 235));
+    return c;
+}
+
+// The bar over a hurt actor, drawn in the world: a dark frame, and a white fill the game tints
+// in the actor's team colour and stretches to the health left.
+PixelCanvas WorldBarFrame() {
+    PixelCanvas c(20, 5);
+    c.FillRect(1, 0, 18, 5, Outline);
+    c.FillRect(0, 1, 20, 3, Outline);
+    c.FillRect(1, 1, 18, 3, Hex(0x3a3448));
+    return c;
+}
+
+PixelCanvas WorldBarFill() {
+    PixelCanvas c(18, 3);
+    c.FillRect(0, 0, 18, 1, White);
+    c.FillRect(0, 1, 18, 1, Hex(0xe0e0e0));
+    c.FillRect(0, 2, 18, 1, Hex(0xb8b8b8));
+    return c;
+}
+
 PixelCanvas BarFrame() {
     return Box(24, 6, {Hex(0x2a2438), Hex(0x2a2438), Hex(0x3a3448), Outline}, 0);
 }
@@ -169,6 +211,10 @@ SheetWriter UiArt::BuildSheet() {
     sheet.Add("iconArrow", ArrowIcon(), Centre);
     sheet.Add("healthBarFrame", BarFrame(), Centre, Border{3, 2, 3, 2});
     sheet.Add("healthBarFill", BarFill(), Centre, Border{3, 2, 3, 2});
+    sheet.Add("iconStats", StatsIcon(), Centre);
+    sheet.Add("messagePanel", MessagePanel(), Centre, Border{6, 6, 6, 6});
+    sheet.Add("worldBarFrame", WorldBarFrame(), Centre);
+    sheet.Add("worldBarFill", WorldBarFill(), Centre);
     {
         PixelCanvas white(1, 1);
         white.Set(0, 0, White);
