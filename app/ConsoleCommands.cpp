@@ -5,6 +5,7 @@
 #include "app/ActorCommands.h"
 #include "app/ActorLookup.h"
 #include "app/CoreCommands.h"
+#include "app/HudCommands.h"
 #include "app/PersistenceCommands.h"
 #include "app/SceneCommands.h"
 #include "app/WorldCommands.h"
@@ -16,4 +17,5 @@ void RegisterConsoleCommands(Console& console, GameSession& session) {
     RegisterActorCommands(console, numbers);
     RegisterWorldCommands(console, session, numbers);
     RegisterPersistenceCommands(console);
+    RegisterHudCommands(console, numbers);
 }

@@ -24,6 +24,7 @@ void StatSlider::Update() { _showTimer.Update(); }
 
 void StatSlider::OnDisable() {
     _statusConnections = {};
+    _person.Reset();
     if (FollowObject* follow = _followObject.Get()) follow->Detach();
 }
 
@@ -69,7 +70,6 @@ void StatSlider::OnStatusChange(const std::shared_ptr<VexCore::Status>& status) 
 
 void StatSlider::Release() {
     if (VexCore::Person* person = _person.Get(); person && person->HpSlider == this) person->HpSlider.Reset();
-    _person.Reset();
     if (Pool* pool = Pool::TryInstance()) pool->Free(gameObject());
     else gameObject().SetActive(false);
 }

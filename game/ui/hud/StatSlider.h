@@ -29,7 +29,7 @@ public:
     void Awake() override;
     // The show timer runs on the frame's scaled time.
     void Update() override;
-    // Stops listening to the actor and following it.
+    // Forgets the actor: stops listening to it and following it.
     void OnDisable() override;
     // "fill": path of the fill's renderer, which takes the team colour.
     const FieldTable& Fields() const override;

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 
 UIScaler::Choice UIScaler::Choose(Vector2Int screen, Rect safeArea, Vector2 referenceResolution, float cameraAspect) {
@@ -20,6 +21,7 @@ UIScaler::Choice UIScaler::Choose(Vector2Int screen, Rect safeArea, Vector2 refe
 void UIScaler::Awake() {
     if (!_canvasScaler) _canvasScaler = GetComponentInChildren<CanvasScaler>(true);
     if (!_aspectRatioFitter) _aspectRatioFitter = GetComponentInChildren<AspectRatioFitter>(true);
+    if (AspectRatioFitter* fitter = _aspectRatioFitter.Get()) _authoredSizeDelta = RectTransform::Of(fitter->gameObject()).SizeDelta();
     Scale();
 }
 
@@ -42,6 +44,9 @@ void UIScaler::Scale() {
     const float cameraAspect = camera ? camera->Aspect() : static_cast<float>(screen.x) / static_cast<float>(screen.y);
     const Choice choice = Choose(screen, safeArea, scaler->ReferenceResolution(), cameraAspect);
     if (AspectRatioFitter* fitter = _aspectRatioFitter.Get()) {
+        // The fitter sets one side and leaves the other as it was: the side it no longer
+        // controls goes back to its authored size, or the last screen's shape would stay.
+        RectTransform::Of(fitter->gameObject()).SetSizeDelta(_authoredSizeDelta);
         fitter->SetAspectRatio(choice.aspect);
         fitter->SetAspectMode(choice.matchWidth ? AspectRatioFitter::AspectMode::WidthControlsHeight
                                                 : AspectRatioFitter::AspectMode::HeightControlsWidth);

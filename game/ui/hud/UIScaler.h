@@ -42,6 +42,7 @@ public:
 private:
     Ref<CanvasScaler> _canvasScaler;
     Ref<AspectRatioFitter> _aspectRatioFitter;
+    Vector2 _authoredSizeDelta{};  // of the fitter's element
     Vector2Int _scaledScreen{};
     Rect _scaledSafeArea{};
 };

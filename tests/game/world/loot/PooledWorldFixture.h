@@ -29,6 +29,7 @@
 #include "game/world/GoFabric.h"
 #include "game/world/Loot.h"
 #include "game/world/LootComponents.h"
+#include "game/ui/hud/PopUpProcessor.h"
 #include "game/world/PersonCulling.h"
 #include "game/world/Pool.h"
 #include "game/world/WorldComponents.h"
@@ -60,6 +61,7 @@ protected:
         tools.Add(std::make_unique<GoFabric>(templates));
         tools.Add(std::make_unique<DatabaseTool>());
         tools.Add(std::make_unique<Pool>(resolver->transform(), templates));
+        tools.Add(std::make_unique<PopUpProcessor>());
         tools.Add(std::make_unique<PersonCulling>());
         tools.Awake();
         tools.OnEnable();

@@ -28,14 +28,10 @@
 #include "game/world/Pool.h"
 #include "game/world/SpawnArea.h"
 #include "tests/engine/support/EngineFixture.h"
+#include "tests/game/support/ServiceFrame.h"
 
 class SpawnWorldFixture : public EngineFixture {
 protected:
-    class ServiceFrame : public Component {
-    public:
-        void Update() override { ToolBox().Update(); }
-    };
-
     void SetUp() override {
         EngineFixture::SetUp();
         RegisterGameComponents();
