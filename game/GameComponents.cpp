@@ -7,6 +7,7 @@
 #include "game/diagnostics/DiagnosticsComponents.h"
 #include "game/entities/EntityComponents.h"
 #include "game/navigation/NavigationComponents.h"
+#include "game/ui/windows/WindowComponents.h"
 #include "game/world/LootComponents.h"
 #include "game/world/SpawnComponents.h"
 #include "game/world/WorldComponents.h"
@@ -22,4 +23,5 @@ void RegisterGameComponents() {
     NavigationComponents::Register();
     SpawnComponents::Register();
     DiagnosticsComponents::Register();
+    WindowComponents::Register();
 }
