@@ -7,6 +7,7 @@
 #include "app/CoreCommands.h"
 #include "app/PersistenceCommands.h"
 #include "app/SceneCommands.h"
+#include "app/WindowCommands.h"
 #include "app/WorldCommands.h"
 
 void RegisterConsoleCommands(Console& console, GameSession& session) {
@@ -16,4 +17,5 @@ void RegisterConsoleCommands(Console& console, GameSession& session) {
     RegisterActorCommands(console, numbers);
     RegisterWorldCommands(console, session, numbers);
     RegisterPersistenceCommands(console);
+    RegisterWindowCommands(console);
 }
