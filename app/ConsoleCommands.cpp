@@ -8,6 +8,7 @@
 #include "app/HudCommands.h"
 #include "app/PersistenceCommands.h"
 #include "app/SceneCommands.h"
+#include "app/WindowCommands.h"
 #include "app/WorldCommands.h"
 
 void RegisterConsoleCommands(Console& console, GameSession& session) {
@@ -18,4 +19,5 @@ void RegisterConsoleCommands(Console& console, GameSession& session) {
     RegisterWorldCommands(console, session, numbers);
     RegisterPersistenceCommands(console);
     RegisterHudCommands(console, numbers);
+    RegisterWindowCommands(console);
 }

@@ -8,6 +8,7 @@
 #include "game/entities/EntityComponents.h"
 #include "game/navigation/NavigationComponents.h"
 #include "game/ui/hud/HudComponents.h"
+#include "game/ui/windows/WindowComponents.h"
 #include "game/world/LootComponents.h"
 #include "game/world/SpawnComponents.h"
 #include "game/world/WorldComponents.h"
@@ -24,4 +25,5 @@ void RegisterGameComponents() {
     SpawnComponents::Register();
     DiagnosticsComponents::Register();
     HudComponents::Register();
+    WindowComponents::Register();
 }

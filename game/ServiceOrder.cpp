@@ -7,6 +7,7 @@
 #include "game/ui/hud/MessageCarousel.h"
 #include "game/ui/hud/MessageCarouselController.h"
 #include "game/ui/hud/PopUpProcessor.h"
+#include "game/ui/windows/UIEventListener.h"
 #include "game/world/FabricDataTool.h"
 #include "game/world/GoFabric.h"
 #include "game/world/ModelTool.h"
@@ -26,7 +27,7 @@ const std::vector<ServiceSlot>& ServiceOrder() {
         {9, "DatabaseTool", DefaultFactory<DatabaseTool>()},
         // Built on the resolver's node, the parent of every pooled object.
         {10, "Pool", [](Transform& node) -> std::unique_ptr<ITool> { return std::make_unique<Pool>(node); }},
-        {11, "UIEventListener", {}},
+        {11, "UIEventListener", DefaultFactory<UIEventListener>()},
         {12, "SkinController", {}},
         {13, "Settings", {}},
         {14, "HPSliderProcessor", DefaultFactory<HPSliderProcessor>()},

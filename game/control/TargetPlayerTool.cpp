@@ -5,6 +5,8 @@
 #include "game/entities/Person.h"
 #include "game/frame/EventManager.h"
 #include "game/frame/Ext.h"
+#include "game/ui/windows/AllStatsUI.h"
+#include "game/ui/windows/UIEventListener.h"
 #include "game/world/GoFabric.h"
 
 TargetPlayerTool::TargetPlayerTool() { FindCamera(); }
@@ -21,8 +23,10 @@ void TargetPlayerTool::OnEvent(Events::PersonBorn e) {
     VexCore::Person* hero = e.Person.Get();
     if (!hero || !Ext::IsHero(*hero)) return;
     if (MainCamera* holder = FindCamera()) holder->SetFollow(&hero->transform());
-    // The quick-slot bar, the inventory, crafting and stats screens and the recipe guide take the
-    // hero here once those screens and services exist.
+    if (UIEventListener* windows = UIEventListener::TryInstance())
+        if (AllStatsUI* stats = windows->StatsUI()) stats->SetTargetPerson(hero);
+    // The quick-slot bar, the inventory and crafting screens and the recipe guide take the hero
+    // here once those screens and services exist.
     if (GoFabric* fabric = GoFabric::TryInstance()) {
         fabric->AttachAtkDstIndicator(*hero);
         fabric->AttachHeroUi(*hero);

@@ -125,6 +125,16 @@ PixelCanvas ArrowIcon() {
     return c;
 }
 
+// A screen with a play mark: what a rewarded video offers.
+PixelCanvas VideoIcon() {
+    PixelCanvas c(16, 16);
+    c.FillRect(1, 3, 14, 10, Hex(0x3a6ad8));
+    c.FillRect(1, 3, 14, 1, Hex(0x7aa0f0));
+    for (int k = 0; k < 4; ++k) c.FillRect(6 + k, 5 + k, 1, 6 - 2 * k, White);
+    c.Outline(Outline);
+    return c;
+}
+
 PixelCanvas StatsIcon() {
     // A scroll of stat lines.
     PixelCanvas c(16, 16);
@@ -209,6 +219,7 @@ SheetWriter UiArt::BuildSheet() {
     sheet.Add("iconClose", Close(), Centre);
     sheet.Add("iconSettings", Gear(), Centre);
     sheet.Add("iconArrow", ArrowIcon(), Centre);
+    sheet.Add("iconVideo", VideoIcon(), Centre);
     sheet.Add("healthBarFrame", BarFrame(), Centre, Border{3, 2, 3, 2});
     sheet.Add("healthBarFill", BarFill(), Centre, Border{3, 2, 3, 2});
     sheet.Add("iconStats", StatsIcon(), Centre);

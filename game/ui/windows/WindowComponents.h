@@ -1,0 +1,6 @@
+#pragma once
+// Registers the window layer's components with the template registry.
+
+namespace WindowComponents {
+void Register();
+}
