@@ -24,8 +24,7 @@
 namespace {
 
 HUD& SceneHud() {
-    Scene* scene = Scene::ActiveOrNull();
-    HUD* hud = scene ? scene->FindObjectOfType<HUD>(true) : nullptr;
+    HUD* hud = HUD::InScene();
     if (!hud) throw ConsoleError("there is no HUD in this scene");
     return *hud;
 }

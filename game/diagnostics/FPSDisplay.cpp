@@ -6,7 +6,10 @@
 #include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/ui/Text.h"
 #include "game/diagnostics/DebugView.h"
+#include "game/ui/hud/HUD.h"
+#include "game/ui/windows/UIEventListener.h"
 
 void FPSDisplay::Update() { _deltaTime += (Time::UnscaledDeltaTime() - _deltaTime) * Smoothing; }
 
@@ -18,7 +21,9 @@ void FPSDisplay::LateUpdate() {
     char text[32];
     const int length = std::snprintf(text, sizeof text, "FPS:%ld", std::lround(1.0 / static_cast<double>(_deltaTime)));
     _text.assign(text, static_cast<std::size_t>(length));
-    // The HUD's frame-rate label takes the text here once the HUD exists.
+    if (!UIEventListener::TryInstance()) return;
+    if (!_hud) _hud = HUD::InScene();
+    if (::Text* label = _hud ? _hud->fpsLabel.Get() : nullptr; label && label->GetText() != _text) label->SetText(_text);
 }
 
 void FPSDisplay::OnEnable() {

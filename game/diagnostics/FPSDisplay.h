@@ -1,14 +1,16 @@
 #pragma once
 // The frame rate: the unscaled frame time smoothed by a tenth each frame, shown as "FPS:60". The
-// text is kept for the HUD's frame-rate label, and drawn in the window's top-right corner while
+// text goes to the HUD's frame-rate label (while there is a window service), and is drawn in the window's top-right corner while
 // the debug view is on.
 
 #include <string>
 
 #include "engine/core/Connection.h"
+#include "engine/core/Ref.h"
 #include "game/diagnostics/ScreenText.h"
 #include "game/frame/Singleton.h"
 
+class HUD;
 class RenderBackend;
 
 class FPSDisplay final : public Singleton<FPSDisplay> {
@@ -31,6 +33,7 @@ private:
 
     float _deltaTime = 0;
     std::string _text;
+    Ref<HUD> _hud;  // whose frame-rate label shows the text, once the window service has it
     ScreenText _corner;
     Connection _overlayConnection;  // to the overlay pass of the Graphics current when enabled
 };

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/SpriteLibrary.h"
@@ -117,16 +116,8 @@ void GoFabric::AddItemCountToPlayer(const ItemData* itemData, int count) {
     EventManager::TriggerEvent(Ext::ToMessageEvent(*item));
 }
 
-namespace {
-// The scene's HUD, or nullptr in a scene without one (a test, a tool).
-HUD* SceneHud() {
-    Scene* scene = Scene::ActiveOrNull();
-    return scene ? scene->FindObjectOfType<HUD>(true) : nullptr;
-}
-}  // namespace
-
 void GoFabric::AttachHeroUi(VexCore::Person& person) {
-    HUD* hud = SceneHud();
+    HUD* hud = HUD::InScene();
     if (HeroHpUI* health = hud ? hud->heroHpUi.Get() : nullptr) health->Attach(person);
     _gemstoneConnection = person.inventory->OnChange.Connect([this] { UpdateGemstoneCount(); });
     UpdateGemstoneCount();
@@ -138,7 +129,7 @@ int GoFabric::UpdateGemstoneCount() {
         for (const Inventory::ItemPtr& item : hero->inventory->items)
             if (ItemConst::GemstoneData && item->Data() == ItemConst::GemstoneData) count += item->stack;
     _gemstoneCount = count;
-    HUD* hud = SceneHud();
+    HUD* hud = HUD::InScene();
     if (Text* label = hud ? hud->gemstoneCountLabel.Get() : nullptr) label->SetText(std::to_string(count));
     return count;
 }

@@ -1,9 +1,26 @@
 #include "game/ui/hud/HUD.h"
 
+#include <vector>
+
 #include "engine/core/FieldTable.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/ui/hud/HeroHpUI.h"
+#include "game/ui/windows/UIEventListener.h"
+#include "game/ui/windows/WindowShowOnClick.h"
+
+HUD* HUD::InScene() {
+    Scene* scene = Scene::ActiveOrNull();
+    return scene ? scene->FindObjectOfType<HUD>(true) : nullptr;
+}
+
+void HUD::Start() {
+    std::vector<WindowShowOnClick*> buttons;
+    gameObject().GetComponentsInChildren(buttons, true);
+    for (WindowShowOnClick* button : buttons) button->gameObject().SetActive(UIEventListener::IsRegistered(button->windowId));
+}
 
 const FieldTable& HUD::Fields() const {
     static const FieldTable table{Field::Of<&HUD::fpsLabel>("fpsLabel"),

@@ -1,7 +1,7 @@
 #pragma once
-// The HUD: what stays on screen over the play field. It only holds references to its parts,
-// set in the scene, for the services that drive them (the frame rate, the hero's health, the
-// gem count, the boost buttons, the minimap button).
+// The HUD: what stays on screen over the play field. It holds references to its parts, set in
+// the scene, for the services that drive them (the frame rate, the hero's health, the gem count,
+// the boost buttons, the minimap button); its window buttons open their windows by themselves.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -13,6 +13,13 @@ class Text;
 
 class HUD final : public Component {
 public:
+    // The active scene's HUD, or nullptr in a scene without one (a test, a tool). It looks the
+    // scene through: callers that need it every frame keep what it returns.
+    static HUD* InScene();
+
+    // The buttons that open windows show only for windows this build registers: a button for a
+    // screen that is not there would do nothing. Runs once every template of the scene is built.
+    void Start() override;
     // "fpsLabel", "deviceIdLabel", "heroHpUi", "gemstoneCountLabel", "speederBtn", "healBtn",
     // "healTimerLabel", "healArrow", "miniMapButton": paths of the parts; each may be left out.
     const FieldTable& Fields() const override;

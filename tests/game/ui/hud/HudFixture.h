@@ -1,7 +1,8 @@
 #pragma once
 // A running engine with the game's HUD as the scene builds it: the shipped catalogue, database
-// and pool, the HUD's services in the game's order, the game's own Hud template (main canvas,
-// carousel node, health display), and actors built in code that can be hurt.
+// and pool, the window manager and the HUD's services in the game's order, the game's own Hud
+// template (main canvas, carousel node, health display, buttons) and window layer, and actors
+// built in code that can be hurt.
 
 #include <memory>
 
@@ -15,6 +16,7 @@
 #include "game/ui/hud/MessageCarousel.h"
 #include "game/ui/hud/MessageCarouselController.h"
 #include "game/ui/hud/PopUpProcessor.h"
+#include "game/ui/windows/UIEventListener.h"
 #include "game/world/FabricDataTool.h"
 #include "game/world/GoFabric.h"
 #include "game/world/ModelTool.h"
@@ -35,14 +37,17 @@ protected:
         tools.Add(std::make_unique<ModelTool>());
         tools.Add(std::make_unique<DatabaseTool>());
         tools.Add(std::make_unique<Pool>(resolver->transform()));
+        tools.Add(std::make_unique<UIEventListener>());
         tools.Add(std::make_unique<HPSliderProcessor>());
         tools.Add(std::make_unique<PopUpProcessor>());
         tools.Add(std::make_unique<MessageCarousel>());
         tools.Add(std::make_unique<MessageCarouselController>());
         tools.Awake();
         tools.OnEnable();
-        // The scene's interface is built after the services, as in the game.
+        // The scene's interface is built after the services, as in the game: the HUD, then the
+        // window layer.
         hud = TemplateLibrary::Default().Instantiate("scene/Hud", nullptr);
+        TemplateLibrary::Default().Instantiate("scene/Windows", nullptr);
         tools.Start();
         resolver->AddComponent<ServiceFrame>();
         carousel = MessageCarousel::Instance();
