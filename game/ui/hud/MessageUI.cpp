@@ -1,5 +1,7 @@
 #include "game/ui/hud/MessageUI.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -7,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-std::string MessageUI::CountText(int count) { return "+" + std::to_string(count); }
+std::string MessageUI::CountText(int count) { return fmt::format("+{}", count); }
 
 void MessageUI::Awake() {
     _canvasGroup = GetComponent<CanvasGroup>();
