@@ -20,6 +20,8 @@
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/items/ItemData.h"
+#include "game/ui/hud/HUD.h"
+#include "game/ui/windows/UIEventListener.h"
 #include "game/world/GoFabric.h"
 #include "game/world/ModelTool.h"
 #include "game/frame/ToolsResolver.h"
@@ -97,6 +99,9 @@ TEST(GameSessionTest, ASessionThatEndsLeavesTheNextOneAFreshStart) {
         EXPECT_NE(ToolsResolver::Instance(), nullptr) << "run " << run;
         EXPECT_NE(MainCamera::Instance(), nullptr) << "run " << run;
         EXPECT_NE(ModelTool::Instance()->HeroModel(), nullptr) << "run " << run;
+        // The window layer and the HUD come from two templates; the window manager still knows the HUD.
+        ASSERT_NE(UIEventListener::Instance()->Hud(), nullptr) << "run " << run;
+        EXPECT_EQ(UIEventListener::Instance()->Hud()->GetComponent<HUD>(), HUD::InScene()) << "run " << run;
         session.reset();
         EXPECT_EQ(ToolBox::Count(), 0u) << "run " << run << " left its services registered";
     }

@@ -5,11 +5,16 @@
 #include "game/ui/dialogs/BuyDialogWindow.h"
 #include "game/ui/dialogs/DialogWindow.h"
 #include "game/ui/dialogs/VideoDialogWindow.h"
+#include "game/ui/hud/HUD.h"
 #include "game/ui/windows/AllStatsUI.h"
 #include "game/ui/windows/BlackQuad.h"
 #include "game/ui/windows/UIEventListener.h"
 
 void SceneContext::Awake() {
+    // The HUD is built by its own template before the window layer, so a layer that names none
+    // takes the scene's.
+    if (!hud)
+        if (HUD* sceneHud = HUD::InScene()) hud = &sceneHud->gameObject();
     if (UIEventListener* windows = UIEventListener::TryInstance()) windows->Register(*this);
 }
 

@@ -4,8 +4,8 @@
 // that this build does not have stay empty; the manager registers those ids as missing.
 //
 // When it comes up it hands itself to the window manager (which registers the windows), and the
-// manager takes it when it wakes after it. The HUD lives in another part of the scene; whoever
-// builds it sets `hud`, and an empty one is fine.
+// manager takes it when it wakes after it. The HUD lives in another part of the scene; when the
+// layer names none, the scene's HUD is taken, and a scene without one is fine.
 
 #include "engine/core/Ref.h"
 #include "game/frame/Singleton.h"
