@@ -35,6 +35,9 @@ struct Area {
     std::vector<std::string> spawns;
 
     bool IsPetSpawner() const { return type == "PetSpawner"; }
+    bool Holds(const Cell& cell) const {
+        return cell.first >= bounds.position.x && cell.first < bounds.Max().x && cell.second >= bounds.position.y && cell.second < bounds.Max().y;
+    }
     std::vector<Cell> AllCells() const {
         std::vector<Cell> cells;
         for (int x = bounds.position.x; x < bounds.Max().x; ++x)
@@ -133,7 +136,7 @@ private:
             for (std::size_t j = i + 1; j < solid.size(); ++j) {
                 std::vector<Cell> shared;
                 for (const Cell& cell : solid[i]->AllCells())
-                    if (solid[j]->bounds.Contains({cell.first, cell.second, 0})) shared.push_back(cell);
+                    if (solid[j]->Holds(cell)) shared.push_back(cell);
                 if (!shared.empty())
                     _faults.push_back(fmt::format("{} and {} share {} cells: {}", solid[i]->name, solid[j]->name, shared.size(), Cells(shared)));
             }
@@ -197,6 +200,7 @@ private:
             _faults.push_back(fmt::format("floor from ({}, {}) ({} cells) cannot be walked to from the camp", first.first, first.second, island.size()));
         }
         for (const Area& area : _areas) {
+            if (area.IsPetSpawner()) continue;
             std::vector<Cell> cut;
             for (const Cell& cell : area.AllCells())
                 if (_floor.count(cell) && !reached.count(cell)) cut.push_back(cell);

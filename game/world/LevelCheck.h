@@ -3,8 +3,8 @@
 // scene is built), by the content check, the game's start and the level tool alike:
 // - every actor kind has a spawn area, and every area spawns only kinds that are defined;
 // - every area has cells, and all of them are floor (tiles of "Ground"); no two areas share a
-//   cell. The pet spawner is left out of both: it only lends its grid to the pets' paths, so
-//   water and walls may lie in it;
+//   cell. The pet spawner is left out of these and of the walk below: it only lends its grid to
+//   the pets' paths, so water and walls may lie in it;
 // - every floor cell can be walked to (through floor, side by side) from the camp, the area of
 //   the hero spawner.
 // Areas are the objects of class SpawnArea, HeroSpawner and PetSpawner, placed and sized as the

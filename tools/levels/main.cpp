@@ -177,8 +177,8 @@ int main(int argc, char** argv) {
     for (const LevelEditorSession::OperationInfo& info : LevelEditorSession::Operations()) {
         CLI::App* command = app.add_subcommand(info.command, info.help);
         command->add_option("MAP", options.map, "The map file (.tmj)")->required()->check(CLI::ExistingFile);
-        command->add_option("-o,--output", options.output, "Where to write the result (default: beside MAP as NAME.filled.tmj)");
-        command->add_flag("--in-place", options.inPlace, "Write the result over MAP");
+        CLI::Option* output = command->add_option("-o,--output", options.output, "Where to write the result (default: beside MAP as NAME.filled.tmj)");
+        command->add_flag("--in-place", options.inPlace, "Write the result over MAP")->excludes(output);
         command->add_option("--styles", options.styles, "The styles document (default: as the map's property \"styles\" names it)")
             ->check(CLI::ExistingFile);
         command->add_flag("--check", options.check, "Write nothing; fail when the result would differ from MAP");
@@ -200,12 +200,8 @@ int main(int argc, char** argv) {
         if (check->parsed()) return Check(options.map, data);
         if (style->parsed()) return Style(options, x, y);
         for (const auto& [command, operation] : edits) {
-            if (!command->parsed()) continue;
-            if (options.inPlace && !options.output.empty()) throw CLI::ValidationError("--in-place and --output name two places; give one");
-            return Edit(operation, options);
+            if (command->parsed()) return Edit(operation, options);
         }
-    } catch (const CLI::Error& e) {
-        return app.exit(e);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "herobase-level: %s\n", e.what());
         return 1;
