@@ -195,10 +195,13 @@ TiledLayer& LevelDocument::AddLayer(const std::string& tilemap, int z, const New
     return *list->insert(list->begin() + static_cast<std::ptrdiff_t>(index), std::move(layer));
 }
 
-void LevelDocument::Move(Vector2Int cells) {
+void LevelDocument::Move(Vector2Int cells, const std::vector<std::string>& rewritten) {
+    std::set<const TiledLayer*> skipped;
+    for (const std::string& name : rewritten)
+        for (const TiledLayer* layer : MapCells::LayersOf(_map, name)) skipped.insert(layer);
     std::vector<std::pair<TiledLayer*, std::vector<Painted>>> moved;
     ForEachLayer(_map.layers, [&](TiledLayer& layer) {
-        if (layer.type != TiledLayerType::Tile) return;
+        if (layer.type != TiledLayerType::Tile || skipped.count(&layer)) return;
         std::vector<Painted> painted;
         MapCells::ForEachTile(_map, layer, [&](Vector2Int cell, std::uint32_t gid) {
             const Vector2Int at = MapCells::TileOf(_map, {cell.x + cells.x, cell.y + cells.y});

@@ -48,9 +48,10 @@ public:
     // finite map and were left out.
     int Write(const std::string& tilemap, const Tilemap& from, const NewLayer& placement);
 
-    // Moves every tile and object of the map by `cells` (x right, y up). Throws
-    // std::invalid_argument, changing nothing, when a tile would leave a finite map.
-    void Move(Vector2Int cells);
+    // Moves every tile and object of the map by `cells` (x right, y up), but for the layers of the
+    // tile maps in `rewritten` (which their writer replaces anyway). Throws std::invalid_argument,
+    // changing nothing, when a tile would leave a finite map.
+    void Move(Vector2Int cells, const std::vector<std::string>& rewritten = {});
 
 private:
     struct Painted {

@@ -184,10 +184,14 @@ void LevelEditorSession::Run(LevelOperation operation) {
     _land.CompressBounds();
     const Vector3Int corner = _land.CellBounds().Min();
     Execute(operation);
-    if (Moves(operation)) _document.Move({-corner.x, -corner.y});
-    // Moving the land alone leaves the generated layers where they were, so the document's moved
-    // copies stand; every other operation's generated layers are the editor's.
-    if (operation != LevelOperation::ResetLandPosition) WriteBack();
+    // Moving the land alone leaves the generated layers as they were, so they move with the level;
+    // every other operation writes them anew.
+    const bool rewrites = operation != LevelOperation::ResetLandPosition;
+    std::vector<std::string> generated;
+    for (const auto* name : {&_settings.waterSource, &_settings.poundWaterTilemap, &_settings.borderTilemap, &_settings.endGroundTilemap})
+        if (*name && rewrites) generated.push_back(**name);
+    if (Moves(operation)) _document.Move({-corner.x, -corner.y}, generated);
+    if (rewrites) WriteBack();
 }
 
 void LevelEditorSession::WriteBack() {
