@@ -12,6 +12,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
+#include "engine/render/TiledMap.h"
+#include "engine/render/TiledMapError.h"
 #include "game/GameComponents.h"
 #include "game/entities/PersonConst.h"
 #include "game/entities/PersonId.h"
@@ -20,6 +22,8 @@
 #include "game/items/ItemConst.h"
 #include "game/items/ProgressionOrder.h"
 #include "game/world/CatalogueReader.h"
+#include "game/world/LevelCheck.h"
+#include "game/world/LevelMap.h"
 #include "game/world/PoolAsset.h"
 
 namespace {
@@ -75,6 +79,7 @@ ContentReport ContentValidator::Run() {
     CheckObtainable();
     CheckHandles();
     CheckProgression();
+    CheckHeroBase();
     _report.items = static_cast<int>(_items.size());
     _report.persons = static_cast<int>(_persons.size());
     return std::move(_report);
@@ -257,4 +262,23 @@ void ContentValidator::CheckProgression() {
         else if (item->recipes.empty() && _reader.Linked(*item))
             Error(_reader.FileOf(*item), fmt::format("recipes: progression step {} cannot be crafted", step.name));
     }
+}
+
+// The shipped hero base holds an area for every kind defined, on floor the camp reaches. A data
+// folder without one (a test's) has no level to check; the level's own build reports a missing map.
+void ContentValidator::CheckHeroBase() {
+    const std::filesystem::path file = LevelMap::HeroBaseIn(_dataFolder);
+    if (!std::filesystem::exists(file)) return;
+    const std::string where = std::filesystem::relative(file, _dataFolder).generic_string();
+    TiledMap map;
+    try {
+        map = TiledMap::Load(file);
+    } catch (const TiledMapError& e) {
+        Error(where, e.what());
+        return;
+    }
+    std::vector<LevelActorKind> kinds;
+    for (const auto& person : _persons)
+        if (const std::optional<int> zone = FolderZone(_reader.FileOf(*person))) kinds.push_back({person->name, *zone});
+    for (std::string& fault : LevelCheck::Run(map, kinds)) Error(where, std::move(fault));
 }

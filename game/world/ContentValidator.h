@@ -3,7 +3,8 @@
 // loaded catalogue: ids in their zone scheme and unique, definitions in their zone's folder,
 // unique asset names, templates that exist and build, pooled templates that the pool accepts,
 // ammunition that is a bullet, recipes that can be made, the constant handles bound to the
-// definitions of their own name, and the recipe guide's steps craftable. The game's start stops
+// definitions of their own name, the recipe guide's steps craftable, and the hero base's map
+// keeping the level rules (LevelCheck) for the kinds defined. The game's start stops
 // on any fault it finds, and the content check prints them: both through this one class, so that
 // both name a fault the same way.
 //
@@ -48,6 +49,7 @@ private:
     void CheckObtainable();
     void CheckHandles();
     void CheckProgression();
+    void CheckHeroBase();
 
     std::filesystem::path _dataFolder;
     const TemplateLibrary& _templates;

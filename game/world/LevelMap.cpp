@@ -87,4 +87,4 @@ GameObject* LevelMap::Build(const std::filesystem::path& mapFile, Transform* par
     return level;
 }
 
-std::filesystem::path LevelMap::HeroBaseFile() { return Resources::DataFolder() / "levels" / "herobase.tmj"; }
+std::filesystem::path LevelMap::HeroBaseFile() { return HeroBaseIn(Resources::DataFolder()); }

@@ -31,6 +31,7 @@ public:
     // naming the file and the object for a map without "Ground" or an object whose fields do not
     // read; TiledMapError for a map that does not load.
     static GameObject* Build(const std::filesystem::path& mapFile, Transform* parent);
-    // The hero base of the shipped content.
+    // The hero base of the shipped content, and of the content below a data folder.
     static std::filesystem::path HeroBaseFile();
+    static std::filesystem::path HeroBaseIn(const std::filesystem::path& dataFolder) { return dataFolder / "levels" / "herobase.tmj"; }
 };

@@ -81,11 +81,9 @@ void SpawnArea::EnsureCells() {
 void SpawnArea::CreateBoundsTiles() {
     _started = true;
     const Vector3 position = transform().Position();
-    const int px = static_cast<int>(position.x);
-    const int py = static_cast<int>(position.y);
-    const int sx = static_cast<int>(size.x);
-    const int sy = static_cast<int>(size.y);
-    spawnerBounds = BoundsInt{{px - sx / 2, py - sy / 2, 0}, {sx, sy, 0}};
+    spawnerBounds = BoundsOf({position.x, position.y}, size);
+    const int sx = spawnerBounds.size.x;
+    const int sy = spawnerBounds.size.y;
     freeCells.clear();
     spawnerCells.clear();
     pathfinding = std::make_unique<SpawnerPathfinding>(spawnerBounds, _tilemap.Get());
@@ -97,6 +95,14 @@ void SpawnArea::CreateBoundsTiles() {
             if (node && node->isWalkable) spawnerCells.emplace_back(*this, *node);
         }
     freeCells.reserve(spawnerCells.size());
+}
+
+BoundsInt SpawnArea::BoundsOf(Vector2 position, Vector2 size) {
+    const int px = static_cast<int>(position.x);
+    const int py = static_cast<int>(position.y);
+    const int sx = static_cast<int>(size.x);
+    const int sy = static_cast<int>(size.y);
+    return BoundsInt{{px - sx / 2, py - sy / 2, 0}, {sx, sy, 0}};
 }
 
 SpawnerPathfinding& SpawnArea::Pathfinding() {

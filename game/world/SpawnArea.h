@@ -35,6 +35,9 @@ public:
     void ChangeWalkableIfDig(const PersonData* data, SpawnCell& cell);
     // Builds the rectangle in whole cells, its search grid and its walkable cells (all available).
     void CreateBoundsTiles();
+    // The rectangle in whole cells of an area at `position` of `size`: both truncated toward zero,
+    // the size halved by integer division.
+    static BoundsInt BoundsOf(Vector2 position, Vector2 size);
     // Its search grid (built on first use when the area has not started yet).
     SpawnerPathfinding& Pathfinding();
 

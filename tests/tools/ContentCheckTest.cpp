@@ -198,6 +198,16 @@ TEST(BrokenShippedContent, TheStartStopsOnWhatTheCheckFindsInTheSameWordsAndWrit
              copy.Write(bow, item.dump(2));
          },
          {bow + ": uid: 2005999 is in zone 2, but the file is in zone1"}},
+        {"a spawn area of the hero base moved off its floor",
+         [](const BrokenCopy& copy) {
+             nlohmann::json map = copy.Json("levels/herobase.tmj");
+             for (nlohmann::json& layer : map["layers"])
+                 if (layer.contains("objects"))
+                     for (nlohmann::json& object : layer["objects"])
+                         if (object["name"] == "SpawnArea Slime") object["x"] = 32;
+             copy.Write("levels/herobase.tmj", map.dump());
+         },
+         {"levels/herobase.tmj: object \"SpawnArea Slime\" (id 10): 80 of its cells are not floor"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

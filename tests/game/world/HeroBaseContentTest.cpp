@@ -119,11 +119,11 @@ TEST_F(HeroBaseContent, EveryKindOfTheMeadowAndTheSwampHasAnAreaStandingOnFloorO
     }
 }
 
-TEST_F(HeroBaseContent, WaterAndWallsBlockWalkingAndOnlyWallsStopBullets) {
+TEST_F(HeroBaseContent, WaterPondsAndWallsBlockWalkingAndOnlyWallsStopBullets) {
     Tilemap* ground = level->transform().Find(LevelMap::GroundLayer)->gameObject().GetComponent<Tilemap>();
     ASSERT_TRUE(ground);
     EXPECT_FALSE(ground->gameObject().GetComponent<TilemapCollider2D>());
-    for (const char* name : {"Water", "Walls"}) {
+    for (const char* name : {"Water", "Ponds", "Walls"}) {
         SCOPED_TRACE(name);
         Transform* node = level->transform().Find(name);
         ASSERT_TRUE(node);
