@@ -62,8 +62,13 @@ Person* FindHero() {
     return nullptr;
 }
 
-// The hero can take no more than a crowd gives in a frame: its health is topped up before each.
-void KeepAlive(Person& hero) { hero.statusList.SetCurrentHp(1'000'000'000); }
+// The hero takes what the crowd gives without falling: a maximum health of a billion, topped up
+// before each frame.
+void KeepAlive(Person& hero) {
+    constexpr int Health = 1'000'000'000;
+    hero.statusList.SetValueOrCreateStatus(VexCore::StatusType::hp, static_cast<float>(Health));
+    hero.statusList.SetCurrentHp(Health);
+}
 
 struct Spot {
     SpawnArea* area;  // the nearest plain monster area, whose kinds and grid the monster takes
@@ -147,6 +152,7 @@ struct CrowdRun {
     double switchOffMs = 0;
     int switchedOnAfterPass = 0;
     double closeMs = 0;
+    double quitMs = 0;
 };
 
 // One fresh game with the crowd: warm-up, `timedFrames` timed frames, then the switch-off pass and
@@ -172,6 +178,7 @@ CrowdRun PlayCrowd(int count, bool hunting, int timedFrames) {
         session.StepFrames(1);
     }
     run.switchedOnAtStart = SwitchedOn(crowd);
+    if (heroRef.Get() != hero) throw std::runtime_error("the hero fell during the warm-up");
     std::vector<double> frames;
     for (int i = 0; i < timedFrames; ++i) {
         if (Person* h = heroRef.Get()) KeepAlive(*h);
@@ -180,6 +187,7 @@ CrowdRun PlayCrowd(int count, bool hunting, int timedFrames) {
         frames.push_back(SecondsSince(start));
     }
     run.frames = BenchGame::Summarise(std::move(frames));
+    if (heroRef.Get() != hero || hero->IsDie()) throw std::runtime_error("the hero fell");
 
     // The camera leaves: the next pass switches every cell of the crowd off.
     Transform& camera = Camera::Main()->transform();
@@ -189,9 +197,14 @@ CrowdRun PlayCrowd(int count, bool hunting, int timedFrames) {
     run.switchOffMs = SecondsSince(pass) * 1e3;
     run.switchedOnAfterPass = SwitchedOn(crowd);
 
+    // The scene's own close (every object disabled and destroyed), then the rest of quitting,
+    // which writes the saves and the preferences to disk.
     const auto close = Clock::now();
-    session.Shutdown();
+    session.GetEngine().GetScene().Clear();
     run.closeMs = SecondsSince(close) * 1e3;
+    const auto quit = Clock::now();
+    session.Shutdown();
+    run.quitMs = SecondsSince(quit) * 1e3;
     return run;
 }
 
@@ -216,6 +229,7 @@ void BM_Crowd(benchmark::State& state) {
         state.counters["on_after_pass"] = hunting.switchedOnAfterPass;
         state.counters["close_ms"] = hunting.closeMs;
         state.counters["still_close_ms"] = still.closeMs;
+        state.counters["quit_after_ms"] = hunting.quitMs;
     }
 }
 BENCHMARK(BM_Crowd)->Arg(100)->Arg(1000)->Arg(2000)->Arg(5000)->Arg(10000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
