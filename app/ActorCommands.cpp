@@ -139,6 +139,20 @@ ConsoleReply EquipCommand(const Console::Args& args, bool equip) {
     return r;
 }
 
+ConsoleReply HpCommand(ActorNumbers& numbers, const Console::Args& args) {
+    Console::ExpectCount(args, 2, 2, "hp ACTOR N");
+    Person& p = FindActor(numbers, args[0]);
+    if (p.IsDie()) throw ConsoleError("hp: the actor is dying");
+    const int hp = Console::ParseInt(args[1], "N", 1, 1'000'000'000);
+    // The maximum first: health above it would be cut back to it.
+    p.statusList.SetValueOrCreateStatus(StatusType::hp, static_cast<float>(hp));
+    p.statusList.SetCurrentHp(hp);
+    ConsoleReply r;
+    r.data = ActorJson(numbers, p);
+    r.text = ActorLine(r.data);
+    return r;
+}
+
 ConsoleReply StatsCommand(ActorNumbers& numbers, const Console::Args& args) {
     Console::ExpectCount(args, 1, 1, "stats ACTOR");
     Person& p = FindActor(numbers, args[0]);
@@ -212,6 +226,8 @@ void RegisterActorCommands(Console& console, const std::shared_ptr<ActorNumbers>
                      [](const Console::Args& a) { return EquipCommand(a, false); });
     console.Register("stats", "stats ACTOR", "an actor's stats, equipment and place (hero, #N or a name)",
                      [numbers](const Console::Args& a) { return StatsCommand(*numbers, a); });
+    console.Register("hp", "hp ACTOR N", "set an actor's health and its maximum (a large N keeps it standing)",
+                     [numbers](const Console::Args& a) { return HpCommand(*numbers, a); });
     console.Register("actors", "actors [NEAR X Y R]", "the living actors, or those within R of (X, Y) by the culling hash",
                      [numbers](const Console::Args& a) { return ActorsCommand(*numbers, a); });
 }

@@ -1,6 +1,7 @@
 #include "app/CoreCommands.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <fmt/format.h>
 #include <memory>
@@ -148,6 +149,33 @@ void RegisterCoreCommands(Console& console, GameSession& session) {
                          ConsoleReply r;
                          r.text = fmt::format("timescale {}", scale);
                          r.data["timescale"] = Console::JsonNumber(scale);
+                         return r;
+                     });
+    // The frames and the wall time at the last fps command.
+    struct FpsMark {
+        int frame = Time::FrameCount();
+        std::chrono::steady_clock::time_point at = std::chrono::steady_clock::now();
+    };
+    auto mark = std::make_shared<FpsMark>();
+    console.Register("fps", "fps [CAP]",
+                     "Show the frames a second since the last fps command; with CAP, cap the frame rate there (0: uncapped).",
+                     [mark](const Console::Args& args) {
+                         Console::ExpectCount(args, 0, 1, "fps [CAP]");
+                         ConsoleReply r;
+                         if (!args.empty()) {
+                             const int cap = Console::ParseInt(args[0], "fps", 0, 1000);
+                             // The window loop sleeps out frames only for a positive rate.
+                             Time::SetTargetFrameRate(cap > 0 ? cap : -1);
+                         }
+                         const FpsMark now;
+                         const int frames = now.frame - mark->frame;
+                         const double seconds = std::chrono::duration<double>(now.at - mark->at).count();
+                         const double rate = seconds > 0 ? frames / seconds : 0;
+                         *mark = now;
+                         const int cap = Time::TargetFrameRate();
+                         r.text = fmt::format("{} frames in {:.2f} s: {:.1f} frames a second; {}", frames, seconds, rate,
+                                              cap > 0 ? fmt::format("capped at {}", cap) : std::string("uncapped"));
+                         r.data = {{"frames", frames}, {"seconds", seconds}, {"fps", rate}, {"cap", cap > 0 ? cap : 0}};
                          return r;
                      });
     console.Register("prefs", "prefs get|set|delete KEY [VALUE]", "Read, write or delete a preference.", PrefsCommand);

@@ -18,8 +18,12 @@ AnimationSystem::AnimationSystem(std::filesystem::path controllerFolder, const S
     : _controllerFolder(std::move(controllerFolder)), _sprites(&sprites) {}
 
 AnimationSystem::~AnimationSystem() {
-    for (Entry& e : _animators)
-        if (Animator* a = e.animator.Get()) a->_system = nullptr;
+    for (const std::vector<Entry>* list : {&_animators, &_joining})
+        for (const Entry& e : *list)
+            if (Animator* a = e.animator.Get()) {
+                if (a->_system == this) a->_system = nullptr;
+                if (a->_listedIn == this) a->_listedIn = nullptr;
+            }
     if (_current == this) _current = nullptr;
 }
 
@@ -36,22 +40,55 @@ AnimatorControllerLibrary& AnimationSystem::Controllers() {
 }
 
 void AnimationSystem::Add(Animator& animator) {
-    auto at = std::lower_bound(_animators.begin(), _animators.end(), animator._sequence,
-                               [](const Entry& e, std::uint64_t sequence) { return e.sequence < sequence; });
-    _animators.insert(at, Entry{animator._sequence, Ref<Animator>(&animator)});
     animator._system = this;
+    if (animator._listedIn == this) return;  // left and came back before the merge
+    animator._listedIn = this;
+    _joining.push_back(Entry{animator._sequence, Ref<Animator>(&animator)});
 }
 
 void AnimationSystem::Remove(Animator& animator) {
-    auto at = std::lower_bound(_animators.begin(), _animators.end(), animator._sequence,
-                               [](const Entry& e, std::uint64_t sequence) { return e.sequence < sequence; });
-    if (at != _animators.end() && at->sequence == animator._sequence) _animators.erase(at);
     animator._system = nullptr;
+    _left = true;
+}
+
+void AnimationSystem::Merge() {
+    if (_joining.empty() && !_left) return;
+    _left = false;
+    // Whether the entry's animator is still registered here; one that left is let go.
+    auto stays = [this](const Entry& e) {
+        Animator* a = e.animator.Get();
+        if (!a) return false;
+        if (a->_system == this) return true;
+        if (a->_listedIn == this) a->_listedIn = nullptr;
+        return false;
+    };
+    auto bySequence = [](const Entry& x, const Entry& y) { return x.sequence < y.sequence; };
+    std::erase_if(_joining, [&](const Entry& e) { return !stays(e); });
+    std::sort(_joining.begin(), _joining.end(), bySequence);
+    _merged.clear();
+    std::size_t j = 0;
+    for (const Entry& e : _animators) {
+        if (!stays(e)) continue;
+        while (j < _joining.size() && _joining[j].sequence < e.sequence) _merged.push_back(_joining[j++]);
+        _merged.push_back(e);
+    }
+    while (j < _joining.size()) _merged.push_back(_joining[j++]);
+    _joining.clear();
+    _animators.swap(_merged);
+}
+
+std::size_t AnimationSystem::AnimatorCount() const {
+    std::size_t count = 0;
+    for (const std::vector<Entry>* list : {&_animators, &_joining})
+        for (const Entry& e : *list)
+            if (const Animator* a = e.animator.Get(); a && a->_system == this) ++count;
+    return count;
 }
 
 void AnimationSystem::Step(float scaledDeltaTime, float unscaledDeltaTime) {
     // A copy: event receivers may enable, disable or destroy animators during the step. Animators
     // enabled meanwhile start with the next step.
+    Merge();
     _stepping.clear();
     for (const Entry& e : _animators) _stepping.push_back(e.animator);
     for (const Ref<Animator>& ref : _stepping) {

@@ -44,7 +44,8 @@ public:
     const AnimationClipLibrary& Clips();
     AnimatorControllerLibrary& Controllers();
 
-    std::size_t AnimatorCount() const { return _animators.size(); }
+    // The animators registered now.
+    std::size_t AnimatorCount() const;
 
 private:
     friend class Animator;
@@ -52,14 +53,20 @@ private:
         std::uint64_t sequence;
         Ref<Animator> animator;
     };
+    // Registering and leaving cost nothing at once (a culled crowd leaves all at once): the
+    // next step merges the newcomers in and drops those that left.
     void Add(Animator& animator);
     void Remove(Animator& animator);
+    void Merge();
 
     std::filesystem::path _controllerFolder;
     const SpriteLibrary* _sprites = nullptr;  // null: the default library
     std::unique_ptr<AnimationClipLibrary> _clips;
     std::unique_ptr<AnimatorControllerLibrary> _controllers;
-    std::vector<Entry> _animators;      // by creation order
+    std::vector<Entry> _animators;      // by creation order, with those that left since the last merge
+    std::vector<Entry> _joining;        // registered since the last merge
+    std::vector<Entry> _merged;         // kept to avoid allocating
+    bool _left = false;                 // whether one left since the last merge
     std::vector<Ref<Animator>> _stepping;  // the list a step walks, kept to avoid allocating
     static inline AnimationSystem* _current = nullptr;
 };

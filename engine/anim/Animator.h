@@ -147,5 +147,6 @@ private:
     Ref<SpriteRenderer> _renderer;
     mutable std::vector<int> _warned;  // hashes already warned about
     AnimationSystem* _system = nullptr;  // where it is registered while enabled
+    AnimationSystem* _listedIn = nullptr;  // whose list holds it (until that list's next merge)
     std::uint64_t _sequence;             // creation order, for the system's update order
 };

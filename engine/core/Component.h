@@ -92,4 +92,9 @@ private:
     // ended, even if the object is active again.
     std::uint32_t _deactivations = 0;
     std::size_t _sceneIndex = 0;  // place in the scene's creation-order list
+    // The scene's list of enabled components, which the frame passes walk instead of every
+    // component: whether this one is in it (or waiting to join it), and where.
+    bool _listed = false;
+    std::size_t _liveIndex = NotLive;
+    static constexpr std::size_t NotLive = static_cast<std::size_t>(-1);
 };

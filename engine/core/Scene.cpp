@@ -57,6 +57,7 @@ void Scene::CallAwakeEnable(Component& c) {
     // Awake may have deactivated the object, disabled or destroyed the component.
     if (c._enabled && !c._enableCalled && !c.IsDestroyed() && c.gameObject().ActiveInHierarchy()) {
         c._enableCalled = true;
+        JoinLive(c);
         Guard(c, "OnEnable", [&] { c.OnEnable(); });
         if (!c._started) _pendingStart.emplace_back(&c);
     }
@@ -65,6 +66,7 @@ void Scene::CallAwakeEnable(Component& c) {
 void Scene::CallDisable(Component& c) {
     if (!c._enableCalled) return;
     c._enableCalled = false;
+    LeaveLive(c);
     Guard(c, "OnDisable", [&] { c.OnDisable(); });
 }
 
@@ -101,12 +103,96 @@ void Scene::OnEnabledChanged(Component& c) {
     else CallDisable(c);
 }
 
-void Scene::RunFixedUpdate() {
-    const std::size_t n = _components.Size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = _components[i];
-        if (c && c->_enableCalled && c->_started && !c->IsDestroyed()) Guard(*c, "FixedUpdate", [&] { c->FixedUpdate(); });
+void Scene::JoinLive(Component& c) {
+    if (c._listed) return;
+    c._listed = true;
+    _joining.emplace_back(&c);
+    if (_passRunning && c._sceneIndex > _passCursor && c._sceneIndex < _passEnd) {
+        _passJoiners.push_back({c._sceneIndex, Ref<Component>(&c)});
+        std::push_heap(_passJoiners.begin(), _passJoiners.end(),
+                       [](const Joiner& x, const Joiner& y) { return x.sceneIndex > y.sceneIndex; });
     }
+}
+
+void Scene::LeaveLive(Component& c) {
+    // It stays in the list, skipped, until the next merge: leaving costs nothing now.
+    if (c._liveIndex != Component::NotLive) _liveStale = true;
+}
+
+void Scene::ForgetLive(Component& c) {
+    if (c._liveIndex == Component::NotLive) return;
+    _live[c._liveIndex] = nullptr;
+    c._liveIndex = Component::NotLive;
+    _liveStale = true;
+}
+
+void Scene::MergeLive() {
+    if (_joining.empty() && !_liveStale) return;
+    _liveStale = false;
+    std::vector<Component*>& joiners = _mergeScratch;
+    joiners.clear();
+    for (const Ref<Component>& ref : _joining) {
+        Component* c = ref.Get();
+        if (!c) continue;
+        if (c->_enableCalled) joiners.push_back(c);
+        else c->_listed = false;
+    }
+    _joining.clear();
+    std::sort(joiners.begin(), joiners.end(), [](const Component* x, const Component* y) { return x->_sceneIndex < y->_sceneIndex; });
+    // Both lists are in creation order: one merge keeps it, dropping those no longer enabled.
+    std::vector<Component*>& merged = _liveScratch;
+    merged.clear();
+    std::size_t j = 0;
+    for (Component* c : _live) {
+        if (!c) continue;
+        if (!c->_enableCalled) {
+            c->_listed = false;
+            c->_liveIndex = Component::NotLive;
+            continue;
+        }
+        while (j < joiners.size() && joiners[j]->_sceneIndex < c->_sceneIndex) merged.push_back(joiners[j++]);
+        merged.push_back(c);
+    }
+    while (j < joiners.size()) merged.push_back(joiners[j++]);
+    for (std::size_t i = 0; i < merged.size(); ++i) merged[i]->_liveIndex = i;
+    _live.swap(merged);
+}
+
+template <class F>
+void Scene::RunPass(const char* hookName, F&& hook) {
+    MergeLive();
+    _passRunning = true;
+    _passEnd = _components.Size();
+    _passJoiners.clear();
+    auto visit = [&](Component& c) {
+        _passCursor = c._sceneIndex;
+        if (c._enableCalled && c._started && !c.IsDestroyed()) Guard(c, hookName, [&] { hook(c); });
+    };
+    // Components enabled during the pass that come before `sceneIndex` get their turn first.
+    auto visitJoinersBefore = [&](std::size_t sceneIndex) {
+        auto later = [](const Joiner& x, const Joiner& y) { return x.sceneIndex > y.sceneIndex; };
+        while (!_passJoiners.empty() && _passJoiners.front().sceneIndex < sceneIndex) {
+            std::pop_heap(_passJoiners.begin(), _passJoiners.end(), later);
+            const Ref<Component> joiner = _passJoiners.back().component;
+            _passJoiners.pop_back();
+            if (Component* c = joiner.Get()) visit(*c);
+        }
+    };
+    // By index: the list does not grow during the pass (joiners wait), but entries of components
+    // destroyed meanwhile read as null.
+    const std::size_t n = _live.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = _live[i];
+        if (!c) continue;
+        visitJoinersBefore(c->_sceneIndex);
+        visit(*c);
+    }
+    visitJoinersBefore(Component::NotLive);
+    _passRunning = false;
+}
+
+void Scene::RunFixedUpdate() {
+    RunPass("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
 }
 
 void Scene::RunUpdate() {
@@ -118,19 +204,11 @@ void Scene::RunUpdate() {
         Guard(*c, "Start", [&] { c->Start(); });
     }
     _pendingStart.clear();
-    const std::size_t n = _components.Size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = _components[i];
-        if (c && c->_enableCalled && c->_started && !c->IsDestroyed()) Guard(*c, "Update", [&] { c->Update(); });
-    }
+    RunPass("Update", [](Component& c) { c.Update(); });
 }
 
 void Scene::RunLateUpdate() {
-    const std::size_t n = _components.Size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = _components[i];
-        if (c && c->_enableCalled && c->_started && !c->IsDestroyed()) Guard(*c, "LateUpdate", [&] { c->LateUpdate(); });
-    }
+    RunPass("LateUpdate", [](Component& c) { c.LateUpdate(); });
 }
 
 void Scene::BroadcastFocus(bool hasFocus) {
@@ -227,6 +305,7 @@ void Scene::DestroyObjectTree(GameObject& root) {
         o->transform()._parent = nullptr;
         for (auto& c : o->_components) {
             if (c.get() == &o->transform()) continue;
+            ForgetLive(*c);
             _components.Vacate(c->_sceneIndex);
             --_componentCount;
         }
@@ -247,6 +326,7 @@ void Scene::DestroyComponentNow(Component& c) {
     }
     if (!ref) return;
     GameObject& owner = *c._gameObject;
+    ForgetLive(c);
     _components.Vacate(c._sceneIndex);
     --_componentCount;
     _needsCompact = true;
@@ -300,6 +380,9 @@ void Scene::Clear() {
         if (e.handle) e.handle.destroy();
     _routines.clear();
     _pendingStart.clear();
+    _live.clear();
+    _joining.clear();
+    _liveStale = false;
     _needsCompact = true;
     Compact();
 }

@@ -19,6 +19,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/ContactPairs.h"
 
 class b2Body;
 class b2Fixture;
@@ -84,6 +85,7 @@ protected:
     void ShapesChangedBeforeStep() { _dirty = true; }
 
 private:
+    friend class ContactPairs;
     friend class PhysicsWorld;
     friend class Rigidbody2D;
 
@@ -120,5 +122,5 @@ private:
     Vector2 _ownSyncedPosition{};
     float _ownSyncedAngle = 0;
     std::size_t _worldIndex = 0;
-    int _pairCount = 0;  // touching pairs that involve this collider
+    std::vector<ContactPairs::Link> _pairLinks;  // the touching pairs that involve this collider
 };

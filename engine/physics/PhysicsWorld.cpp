@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <stdexcept>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -67,12 +68,6 @@ private:
     const PhysicsWorld& _world;
 };
 
-std::size_t PhysicsWorld::PairKeyHash::operator()(const PairKey& k) const noexcept {
-    const std::uint64_t a = (static_cast<std::uint64_t>(k.a.index) << 32) | k.a.generation;
-    const std::uint64_t b = (static_cast<std::uint64_t>(k.b.index) << 32) | k.b.generation;
-    return std::hash<std::uint64_t>()(a * 0x9E3779B97F4A7C15ull ^ b);
-}
-
 PhysicsWorld::PhysicsWorld()
     : _world(std::make_unique<b2World>(b2Vec2(0, 0))), _listener(std::make_unique<ContactListener>()),
       _filter(std::make_unique<LayerFilter>(*this)) {
@@ -93,7 +88,7 @@ PhysicsWorld::~PhysicsWorld() {
         c->_fixtures.clear();
         c->_ownBody = nullptr;
         c->_attached.Reset();
-        c->_pairCount = 0;
+        c->_pairLinks.clear();
     }
     for (Rigidbody2D* b : _bodies) {
         b->_world = nullptr;
@@ -241,12 +236,6 @@ void PhysicsWorld::RemoveCollider(Collider2D& collider) {
     collider._world = nullptr;
 }
 
-PhysicsWorld::PairKey PhysicsWorld::KeyOf(const Collider2D& a, const Collider2D& b) {
-    const ObjectId ia = a.Id(), ib = b.Id();
-    const bool aFirst = ia.index < ib.index || (ia.index == ib.index && ia.generation < ib.generation);
-    return aFirst ? PairKey{ia, ib} : PairKey{ib, ia};
-}
-
 void PhysicsWorld::GatherPairs() {
     ++_stamp;
     auto& enters = _queues[static_cast<int>(EventKind::TriggerEnter)];
@@ -256,36 +245,31 @@ void PhysicsWorld::GatherPairs() {
         b2Fixture* fb = contact->GetFixtureB();
         Collider2D* ca = ColliderOf(fa);
         Collider2D* cb = ColliderOf(fb);
-        const PairKey key = KeyOf(*ca, *cb);
         const bool trigger = fa->IsSensor() || fb->IsSensor();
-        auto [it, inserted] = _pairs.try_emplace(key);
-        Pair& pair = it->second;
-        if (!inserted) {
+        std::size_t index = _pairs.Find(*ca, *cb);
+        if (index != ContactPairs::None) {
+            ContactPairs::Pair& pair = _pairs[index];
             if (pair.stamp == _stamp) continue;  // a second shape of the same pair
             pair.stamp = _stamp;
             if (pair.trigger == trigger) {
-                if (trigger) _queues[static_cast<int>(EventKind::TriggerStay)].push_back({EventKind::TriggerStay, key, pair.a, pair.b, {}, {}, {}, 0});
+                if (trigger) _queues[static_cast<int>(EventKind::TriggerStay)].push_back({EventKind::TriggerStay, pair.a, pair.b, {}, {}, {}, 0});
                 continue;
             }
             // A collider switched between trigger and solid while touching: the old kind of
             // contact ends and the new one begins.
             const EventKind exit = pair.trigger ? EventKind::TriggerExit : EventKind::CollisionExit;
-            _queues[static_cast<int>(exit)].push_back({exit, key, pair.a, pair.b, {}, {}, {}, 0});
+            _queues[static_cast<int>(exit)].push_back({exit, pair.a, pair.b, {}, {}, {}, 0});
+            pair.trigger = trigger;
         } else {
-            const bool swapped = key.a != ca->Id();
-            pair.a = swapped ? cb : ca;
-            pair.b = swapped ? ca : cb;
-            pair.stamp = _stamp;
-            ++ca->_pairCount;
-            ++cb->_pairCount;
+            index = _pairs.Add(*ca, *cb, trigger, _stamp);
         }
-        pair.trigger = trigger;
+        const ContactPairs::Pair& pair = _pairs[index];
         if (trigger) {
-            enters.push_back({EventKind::TriggerEnter, key, pair.a, pair.b, {}, {}, {}, 0});
+            enters.push_back({EventKind::TriggerEnter, pair.a, pair.b, {}, {}, {}, 0});
             continue;
         }
-        Event e{EventKind::CollisionEnter, key, pair.a, pair.b, {}, {}, {}, 0};
-        const bool swapped = key.a != ca->Id();
+        Event e{EventKind::CollisionEnter, pair.a, pair.b, {}, {}, {}, 0};
+        const bool swapped = pair.a != ca;
         b2WorldManifold manifold;
         contact->GetWorldManifold(&manifold);
         e.pointCount = contact->GetManifold()->pointCount;
@@ -304,17 +288,17 @@ void PhysicsWorld::GatherPairs() {
         }
         _queues[static_cast<int>(EventKind::CollisionEnter)].push_back(e);
     }
-    for (auto it = _pairs.begin(); it != _pairs.end();) {
-        if (it->second.stamp == _stamp) {
-            ++it;
+    // Pairs no contact touched in this step have ended. A removal moves the last pair into the
+    // hole, which is then looked at in its turn.
+    for (std::size_t i = 0; i < _pairs.Size();) {
+        const ContactPairs::Pair& pair = _pairs[i];
+        if (pair.stamp == _stamp) {
+            ++i;
             continue;
         }
-        const Pair& pair = it->second;
         const EventKind exit = pair.trigger ? EventKind::TriggerExit : EventKind::CollisionExit;
-        _queues[static_cast<int>(exit)].push_back({exit, it->first, pair.a, pair.b, {}, {}, {}, 0});
-        if (Collider2D* a = pair.a.Get()) --a->_pairCount;
-        if (Collider2D* b = pair.b.Get()) --b->_pairCount;
-        it = _pairs.erase(it);
+        _queues[static_cast<int>(exit)].push_back({exit, pair.a, pair.b, {}, {}, {}, 0});
+        _pairs.RemoveAt(i);
     }
 }
 
@@ -326,20 +310,13 @@ void PhysicsWorld::DeliverQueued() {
 }
 
 void PhysicsWorld::DropPairs(Collider2D& collider, bool deliver) {
-    if (collider._pairCount == 0) return;
-    const ObjectId id = collider.Id();
+    if (ContactPairs::CountOf(collider) == 0) return;
     std::vector<Event> exits;
-    for (auto it = _pairs.begin(); it != _pairs.end();) {
-        if (it->first.a != id && it->first.b != id) {
-            ++it;
-            continue;
-        }
-        const Pair& pair = it->second;
+    for (std::size_t i; (i = ContactPairs::AnyOf(collider)) != ContactPairs::None;) {
+        const ContactPairs::Pair& pair = _pairs[i];
         const EventKind exit = pair.trigger ? EventKind::TriggerExit : EventKind::CollisionExit;
-        exits.push_back({exit, it->first, pair.a, pair.b, {}, {}, {}, 0});
-        if (Collider2D* a = pair.a.Get()) --a->_pairCount;
-        if (Collider2D* b = pair.b.Get()) --b->_pairCount;
-        it = _pairs.erase(it);
+        if (deliver) exits.push_back({exit, pair.a, pair.b, {}, {}, {}, 0});
+        _pairs.RemoveAt(i);
         ++_pairsEnded;
     }
     if (!deliver) return;
@@ -362,7 +339,7 @@ void PhysicsWorld::DeliverSide(const Event& e, bool sideA) {
         if (!e.a || !e.b) return false;
         if (!ongoing || seenEnds == _pairsEnded) return true;
         seenEnds = _pairsEnded;
-        return _pairs.count(e.key) != 0;
+        return _pairs.Find(*e.a, *e.b) != ContactPairs::None;
     };
     if (!live()) return;
     Collider2D& self = sideA ? *e.a : *e.b;

@@ -19,13 +19,13 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SwapRegistry.h"
 #include "engine/physics/Collision2D.h"
+#include "engine/physics/ContactPairs.h"
 
 class b2Contact;
 class b2World;
@@ -77,7 +77,7 @@ public:
     std::size_t BodyCount() const { return _bodies.Size(); }
     std::size_t ColliderCount() const { return _colliders.Size(); }
     // Pairs touching after the last step.
-    std::size_t TouchingPairCount() const { return _pairs.size(); }
+    std::size_t TouchingPairCount() const { return _pairs.Size(); }
 
 private:
     friend class Collider2D;
@@ -85,23 +85,10 @@ private:
     class ContactListener;
     class LayerFilter;
 
-    struct PairKey {
-        ObjectId a, b;  // the collider with the lower id first
-        bool operator==(const PairKey&) const = default;
-    };
-    struct PairKeyHash {
-        std::size_t operator()(const PairKey& k) const noexcept;
-    };
-    struct Pair {
-        Ref<Collider2D> a, b;
-        bool trigger = false;
-        std::uint32_t stamp = 0;
-    };
     enum class EventKind : std::uint8_t { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionExit };
     struct Event {
         EventKind kind;
-        PairKey key;
-        Ref<Collider2D> a, b;
+        Ref<Collider2D> a, b;  // as in the pair: the lower id first
         Vector2 relativeVelocity;  // of b relative to a
         Vector2 normal;            // from a toward b
         std::array<Vector2, 2> points{};
@@ -119,7 +106,6 @@ private:
     void DeliverQueued();
     void Deliver(const Event& e);
     void DeliverSide(const Event& e, bool sideA);
-    static PairKey KeyOf(const Collider2D& a, const Collider2D& b);
 
     std::unique_ptr<b2World> _world;
     std::unique_ptr<ContactListener> _listener;
@@ -136,7 +122,7 @@ private:
     };
     SwapRegistry<Rigidbody2D*, BodyPlace> _bodies;
     SwapRegistry<Collider2D*, ColliderPlace> _colliders;
-    std::unordered_map<PairKey, Pair, PairKeyHash> _pairs;
+    ContactPairs _pairs;
     std::uint32_t _stamp = 0;
     std::uint64_t _pairsEnded = 0;  // pairs ended outside the step's own comparison
     std::vector<Event> _queues[5];
