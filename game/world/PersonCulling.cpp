@@ -98,13 +98,15 @@ void PersonCulling::Insert(Person& person) {
         *filed = {};
         filed->id = id;
         ++_personCount;
-        FileTeam(*filed, Ref<Person>(&person), person.statusList.Team());
         filed->teamWatch = person.statusList.OnTeamChange.Connect([this, id] {
             Place* place = Filed(id);
             if (!place || place->teamChanged) return;
             place->teamChanged = true;
             _teamChanges.push_back(id);
         });
+        // Filed (with a cell) before its team entry, which finds its place through the cell.
+        filed->cell = &CellAt(key);
+        FileTeam(*filed, Ref<Person>(&person), person.statusList.Team());
     }
     HashCell& cell = CellAt(key);
     filed->cell = &cell;
