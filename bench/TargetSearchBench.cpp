@@ -2,7 +2,8 @@
 // four helpers of the other team, as when a crowd is switched on around the hero.
 //
 // BM_TargetRefresh: one round in which every actor refreshes its targets once, for N from 100 to
-// 10,000; the time per actor (per_actor) must not grow with N. BM_TargetRefreshAgainstPlain
+// 10,000, with the hero's side and the crowd timed apart: the crowd's part (monsters_us) must
+// grow as N; the hero's side sees a fifth of the crowd each, so its part grows as what it sees. BM_TargetRefreshAgainstPlain
 // runs the same round with the plain search (every actor of the cells around, every stat summed
 // afresh), and reports how many fast rounds one plain round costs (plain_per_fast).
 //
@@ -96,8 +97,11 @@ public:
 
     void Frame() { _engine->Step(1.f / 60.f); }
 
-    void FastRound() {
-        for (Person* p : _people) benchmark::DoNotOptimize(p->GetTargets().Update().ViewDstTargets().data());
+    void FastRound() { FastRound(0, _people.size()); }
+    // The refreshes of people [first, end): the hero's side comes first, then the crowd.
+    void FastRound(std::size_t first, std::size_t end) {
+        for (std::size_t i = first; i < end; ++i)
+            benchmark::DoNotOptimize(_people[i]->GetTargets().Update().ViewDstTargets().data());
     }
     void PlainRound() {
         PersonCulling& culling = *PersonCulling::Instance();
@@ -120,7 +124,22 @@ double Seconds(std::chrono::steady_clock::time_point since) {
 
 void BM_TargetRefresh(benchmark::State& state) {
     Crowd crowd(static_cast<int>(state.range(0)), false);
-    for (auto _ : state) crowd.FastRound();
+    // The two sides apart: each monster looks for the few of the hero's side, while each of
+    // those sees a fifth of the crowd, so their share grows with the crowd they see.
+    double heroes = 0;
+    double monsters = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        crowd.FastRound(0, Helpers);
+        const auto middle = std::chrono::steady_clock::now();
+        crowd.FastRound(Helpers, crowd.Size());
+        const auto end = std::chrono::steady_clock::now();
+        heroes += std::chrono::duration<double>(middle - start).count();
+        monsters += std::chrono::duration<double>(end - middle).count();
+    }
+    const auto rounds = static_cast<double>(state.iterations());
+    state.counters["heroes_side_us"] = heroes / rounds * 1e6;
+    state.counters["monsters_us"] = monsters / rounds * 1e6;
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(crowd.Size()));
     // Seconds per actor's refresh.
     state.counters["per_actor"] = benchmark::Counter(static_cast<double>(crowd.Size()),
