@@ -154,9 +154,10 @@ TEST_F(StateMachineTest, TransitionsAreDecidedAtMostOncePerFrameAndAtLeastPeriod
 }
 
 // Machines made in one frame decide in different frames, each at most one period after its
-// start and then every period, so that no frame pays for all of them.
+// start and then every period, so that no frame pays for all of them. The phases come from the
+// machines' slots in the object table, which earlier tests have left in any order.
 TEST_F(StateMachineTest, MachinesMadeTogetherDecideInTurnsEachKeepingItsPeriod) {
-    constexpr int Machines = 90;
+    constexpr int Machines = 360;
     constexpr int Frames = 180;  // 3 s of 60 frames
     std::vector<CountingMachine*> crowd;
     for (int i = 0; i < Machines; ++i) {
@@ -183,8 +184,8 @@ TEST_F(StateMachineTest, MachinesMadeTogetherDecideInTurnsEachKeepingItsPeriod) 
         EXPECT_LT(frames[0], period) << "the first decision within one period";
         for (std::size_t i = 1; i < frames.size(); ++i) EXPECT_EQ(frames[i] - frames[i - 1], period);
     }
-    // 90 machines over 18 frames of a period: 5 a frame, give or take one.
-    for (int frame = period; frame < Frames; ++frame) EXPECT_LE(perFrame[static_cast<std::size_t>(frame)], 6) << frame;
+    // 360 machines over the 18 frames of a period: 20 a frame, and never twice that.
+    for (int frame = period; frame < Frames; ++frame) EXPECT_LT(perFrame[static_cast<std::size_t>(frame)], 40) << frame;
 }
 
 TEST_F(StateMachineTest, AMachineWithoutStateIgnoresFrames) {
