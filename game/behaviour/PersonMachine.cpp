@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/behaviour/PeriodPhase.h"
 #include "game/combat/Targets.h"
 #include "game/entities/Person.h"
 
@@ -23,9 +24,14 @@ void PersonMachine::Init() {
     _person = GetComponent<VexCore::Person>();
     _machine = MMachine();
     _targetTimer = Timer(TargetPeriod, [this] { UpdateTargets(); }, false, true);
+    _phased = false;
 }
 
 void PersonMachine::Update() {
+    if (!_phased) {
+        _phased = true;
+        _targetTimer.SetTimerValue(PeriodPhase::FirstPeriod(TargetPeriod, *this));
+    }
     _targetTimer.Update(Time::DeltaTime());
     _machine.Update();
 }

@@ -25,7 +25,9 @@ public:
 
     // Init(), then OnAwake().
     void Awake() final;
-    // Steps the target clock, then runs the machine.
+    // Steps the target clock, then runs the machine. The clock's first period is cut to the
+    // machine's own phase (PeriodPhase), so that machines made together do not all refresh
+    // their targets in the same frame.
     void Update() override;
 
     // Registers a state; a key may be registered once (std::invalid_argument otherwise).
@@ -57,4 +59,5 @@ protected:
 
 private:
     int _stateKey = -1;
+    bool _phased = false;  // the first period has been cut to the machine's phase
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "game/behaviour/PeriodPhase.h"
 #include "game/entities/Person.h"
 
 StateMachine::StateMachine() : updateTransitionsTimer(TransitionPeriod, [this] { UpdateTransitions(); }, false, true) {}
@@ -28,7 +29,13 @@ void StateMachine::OnDisable() {
     if (state) state->OnDisable();
 }
 
-void StateMachine::CheckTransitions() { updateTransitionsTimer.Update(Time::DeltaTime()); }
+void StateMachine::CheckTransitions() {
+    if (!_phased) {
+        _phased = true;
+        updateTransitionsTimer.SetTimerValue(PeriodPhase::FirstPeriod(TransitionPeriod, *this));
+    }
+    updateTransitionsTimer.Update(Time::DeltaTime());
+}
 
 void StateMachine::AddState(StateEnum key, std::unique_ptr<State> newState) {
     if (!newState) throw std::invalid_argument("a state is needed");

@@ -84,7 +84,9 @@ protected:
     virtual void UpdateTransitions() {}
 
     // Advances the transition clock by the frame's delta time; it calls UpdateTransitions() when
-    // it runs out and restarts at the full period (the overshoot is dropped).
+    // it runs out and restarts at the full period (the overshoot is dropped). The first period,
+    // which starts with the first frame that has a state, is cut to the machine's own phase
+    // (PeriodPhase), so that machines made together do not all decide in the same frame.
     void CheckTransitions();
 
     Timer updateTransitionsTimer;
@@ -97,4 +99,6 @@ protected:
 
 private:
     State* FindState(StateEnum key) const;
+
+    bool _phased = false;  // the first period has been cut to the machine's phase
 };

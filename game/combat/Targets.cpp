@@ -23,16 +23,18 @@ Targets::Targets(Person& owner) : _viewer(&owner), _attacker(&owner) {}
 Targets& Targets::Update() {
     viewDstTargets.clear();
     atkDistTargets.clear();
+    _scored.clear();
     Person* viewer = _viewer.Get();
     PersonCulling* culling = PersonCulling::TryInstance();
     // Without the culling grid nobody is near anybody.
     if (!viewer || !culling) return *this;
 
     const float radius = static_cast<float>(static_cast<int>(viewer->statusList.SumType(VexCore::StatusType::viewdst)));
-    culling->GetPersonsInArea(Ext::Vector2D(viewer->transform().Position()), radius, _area);
+    // The viewer's own team can never be seen as a target, so the grid is asked for the others
+    // only, in the order of its cell walk.
+    culling->GetHostilesInArea(Ext::Vector2D(viewer->transform().Position()), radius, viewer->statusList.Team(), _area);
 
     // Each score once: it reads the target's damage, which rolls its critical hit every time.
-    _scored.clear();
     for (Person* p : _area)
         if (viewer->CheckCanViewTo(p)) _scored.emplace_back(CalcScore(*p), p);
     std::sort(_scored.begin(), _scored.end(),

@@ -3,6 +3,7 @@
 // (lowest CalcScore), and those of them it can shoot. Refreshed only by Update(), so between
 // refreshes they may hold actors that died or walked away.
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -28,6 +29,8 @@ public:
     void SetAttacker(VexCore::Person* attacker);
     const std::vector<Ref<VexCore::Person>>& ViewDstTargets() const { return viewDstTargets; }
     const std::vector<Ref<VexCore::Person>>& AtkDistTargets() const { return atkDistTargets; }
+    // The persons in view at the last refresh with their scores, best first.
+    const std::vector<std::pair<float, VexCore::Person*>>& LastScores() const { return _scored; }
 
 private:
     Ref<VexCore::Person> _viewer;

@@ -1,5 +1,6 @@
 #include "game/entities/Status.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -7,6 +8,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "game/entities/StatusList.h"
 #include "game/frame/Words.h"
 
 namespace VexCore {
@@ -33,6 +35,34 @@ bool ParseFloat(std::string_view text, float& out) {
     return true;
 }
 }  // namespace
+
+void Status::Attach(StatusList* list) {
+    for (StatusList*& slot : _lists)
+        if (!slot) {
+            slot = list;
+            return;
+        }
+    _moreLists.push_back(list);
+}
+
+void Status::Detach(StatusList* list) {
+    if (auto more = std::find(_moreLists.begin(), _moreLists.end(), list); more != _moreLists.end()) {
+        _moreLists.erase(more);
+        return;
+    }
+    for (StatusList*& slot : _lists)
+        if (slot == list) {
+            slot = nullptr;
+            return;
+        }
+}
+
+void Status::NoteChange() {
+    const StatusType kind = type;
+    for (StatusList* list : _lists)
+        if (list) list->ForgetSum(kind);
+    for (StatusList* list : _moreLists) list->ForgetSum(kind);
+}
 
 void Status::SetValue(float newValue) {
     previousValue = value;

@@ -5,20 +5,55 @@
 // A modifier is a reference object: the same Status sits in an item's list and in its wearer's
 // list at once, so lists hold it through std::shared_ptr and it cannot be copied by value (use
 // copy() for an independent modifier).
+//
+// The lists that hold a modifier keep its sums cached. The fields that enter a sum (type,
+// operation, value, isDot, upStep, level) are Watched: they read and write like plain fields,
+// and every write, direct ones included, tells those lists to sum that type afresh.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Callback.h"
 #include "game/entities/StatusType.h"
+
+class StatusList;
 
 namespace VexCore {
 
 class Status {
 public:
+    // A field that enters the sums: it converts to its value, and a write tells the lists that
+    // hold the modifier, before (the old type's sum) and after (the new one's).
+    template <class T>
+    class Watched {
+    public:
+        Watched(Status* owner, T initial) : _value(initial), _owner(owner) {}
+        // A copy is a value on its own (a lambda returning the field, say); it still names the
+        // modifier it came from.
+        Watched(const Watched&) = default;
+        // Takes the other's value; the field stays its own modifier's.
+        Watched& operator=(const Watched& other) { return *this = other._value; }
+        Watched& operator=(T newValue) {
+            _owner->NoteChange();
+            _value = newValue;
+            _owner->NoteChange();
+            return *this;
+        }
+        Watched& operator+=(T delta) { return *this = _value + delta; }
+        Watched& operator-=(T delta) { return *this = _value - delta; }
+        operator T() const { return _value; }
+        T Get() const { return _value; }
+
+    private:
+        T _value;
+        Status* _owner;
+    };
+
     Status() = default;
-    Status(StatusType kind, Operation op, float amount) : type(kind), operation(op), value(amount) {}
+    Status(StatusType kind, Operation op, float amount) : type(this, kind), operation(this, op), value(this, amount) {}
     Status(const Status&) = delete;
     Status& operator=(const Status&) = delete;
 
@@ -30,7 +65,7 @@ public:
     void SetDataId(StatusDataId dataId) { _dataId = dataId; }
 
     // The amount with the level bonus: value + upStep × level.
-    float Value() const { return value + static_cast<float>(upStep * level); }
+    float Value() const { return value + static_cast<float>(upStep.Get() * level.Get()); }
     // Records the change in previousValue / deltaValue and calls OnChange. Writing `value`
     // directly changes the amount silently.
     void SetValue(float newValue);
@@ -61,22 +96,33 @@ public:
     // and leaves the modifier unchanged; returns whether it was read.
     bool FromString(std::string_view inputText);
 
-    StatusType type = StatusType::none;
-    Operation operation = Operation::sum;
-    float value = 0;
-    float previousValue = 0;  // value before the last SetValue
-    float deltaValue = 0;     // new minus old value at the last SetValue
-    int stack = 1;            // remaining ticks or periods
-    bool isDot = false;       // changes another modifier when it ticks; never counts in sums
-    float timeout = 0;        // seconds left in the current period
-    float timeoutMax = 0;     // period length in seconds; 0 means no timeout
-    int upStep = 0;           // extra amount per level
-    int level = 0;            // copied from the owning list
+    Watched<StatusType> type{this, StatusType::none};
+    Watched<Operation> operation{this, Operation::sum};
+    Watched<float> value{this, 0};
+    float previousValue = 0;     // value before the last SetValue
+    float deltaValue = 0;        // new minus old value at the last SetValue
+    int stack = 1;               // remaining ticks or periods
+    Watched<bool> isDot{this, false};  // changes another modifier when it ticks; never counts in sums
+    float timeout = 0;           // seconds left in the current period
+    float timeoutMax = 0;        // period length in seconds; 0 means no timeout
+    Watched<int> upStep{this, 0};  // extra amount per level
+    Watched<int> level{this, 0};   // copied from the owning list
     CallbackList<Status&> OnChange;
 
 private:
+    friend class ::StatusList;
+
+    // The lists holding the modifier, once per place it takes in them. Nearly every modifier
+    // sits in one or two (its item's and its wearer's), which fit without an allocation.
+    void Attach(StatusList* list);
+    void Detach(StatusList* list);
+    // Tells every holding list that the sum of the modifier's type may have changed.
+    void NoteChange();
+
     const void* _objectId = nullptr;
     StatusDataId _dataId = StatusDataId::none;
+    std::array<StatusList*, 2> _lists{};
+    std::vector<StatusList*> _moreLists;
 };
 
 }  // namespace VexCore

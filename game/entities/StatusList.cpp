@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <stdexcept>
 
@@ -13,14 +14,46 @@ using VexCore::Status;
 using VexCore::StatusType;
 
 namespace {
-// Toward zero, saturating instead of overflowing on absurd sums.
-int Truncate(float value) {
+// The cache bit of a type; 0 for a type the cache does not hold.
+std::uint32_t SumBit(StatusType type, std::size_t cachedTypes) {
+    const auto index = static_cast<std::size_t>(static_cast<unsigned>(type));
+    return index < cachedTypes ? std::uint32_t{1} << index : 0;
+}
+}  // namespace
+
+int StatusList::Truncate(float value) {
     if (std::isnan(value)) return 0;
     if (value >= static_cast<float>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
     if (value <= static_cast<float>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
     return static_cast<int>(value);
 }
-}  // namespace
+
+void StatusList::Values::push_back(StatusPtr status) {
+    status->Attach(&_list);
+    const StatusType type = status->type;
+    _items.push_back(std::move(status));
+    _list.ForgetSum(type);
+}
+
+StatusList::Values::const_iterator StatusList::Values::erase(const_iterator at) {
+    const StatusPtr status = *at;  // alive until it has left
+    const auto next = _items.erase(at);
+    status->Detach(&_list);
+    _list.ForgetSum(status->type);
+    return next;
+}
+
+void StatusList::Values::clear() {
+    const std::vector<StatusPtr> leaving = std::move(_items);
+    _items.clear();
+    for (const StatusPtr& status : leaving) status->Detach(&_list);
+    _list.ForgetSums();
+}
+
+StatusList::Values::~Values() {
+    // The list's other members are gone already: only the modifiers are told.
+    for (const StatusPtr& status : _items) status->Detach(&_list);
+}
 
 StatusList::StatusList() {
     predicateRemoveInUpdate = [this](const Status& status) {
@@ -28,7 +61,28 @@ StatusList::StatusList() {
     };
 }
 
+void StatusList::ForgetSum(StatusType type) {
+    _known &= ~SumBit(type, CachedTypes);
+    if (type == StatusType::team) OnTeamChange();
+}
+
+void StatusList::ForgetSums() {
+    _known = 0;
+    OnTeamChange();
+}
+
 float StatusList::SumType(StatusType type) const {
+    const std::uint32_t bit = SumBit(type, CachedTypes);
+    if (_known & bit) return _sums[static_cast<std::size_t>(type)];
+    const float sum = SumOfModifiers(type);
+    if (bit) {
+        _sums[static_cast<std::size_t>(type)] = sum;
+        _known |= bit;
+    }
+    return sum;
+}
+
+float StatusList::SumOfModifiers(StatusType type) const {
     float sum = 0;
     float mult = 0;
     for (const StatusPtr& status : values) {
@@ -212,14 +266,13 @@ std::string StatusList::GetSumLabelString() const {
     return text;
 }
 
-int StatusList::Score(const Status& status) { return static_cast<int>(status.type); }
+int StatusList::Score(const Status& status) { return static_cast<int>(status.type.Get()); }
 
 std::string StatusList::GetAllLabelString() { return SortedLabelLines(false); }
 std::string StatusList::GetAllSkinString() { return SortedLabelLines(true); }
 
 std::string StatusList::SortedLabelLines(bool forSkin) {
-    std::sort(values.begin(), values.end(),
-              [](const StatusPtr& a, const StatusPtr& b) { return Score(*a) < Score(*b); });
+    values.Sort([](const StatusPtr& a, const StatusPtr& b) { return Score(*a) < Score(*b); });
     std::string text;
     for (const StatusPtr& status : values) {
         // The skin card does not show the team, the sizes or the view range.

@@ -8,12 +8,20 @@
 // from one must leave them intact in the other, so modifiers are held by std::shared_ptr: that
 // sharing is real, and a modifier lives as long as some list (or a caller) still holds it.
 //
-// A list is neither copyable nor movable: its default clean-up test refers to the list itself.
-// Copy() makes an independent list with copies of the modifiers.
+// A list is neither copyable nor movable: its default clean-up test refers to the list itself,
+// and its modifiers know it. Copy() makes an independent list with copies of the modifiers.
+//
+// Sums are cached per stat type: a sum is walked once and kept until the list gains or loses a
+// modifier of that type, or one of its modifiers of that type changes a field that enters the
+// sum (see Status::Watched), so reading the team or the speed of an actor that did not change
+// costs no walk.
 //
 // Main thread only. Callbacks run synchronously inside the call that caused them and may add
 // modifiers to the list, also during Update.
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,13 +35,58 @@ public:
     using StatusPtr = std::shared_ptr<VexCore::Status>;
     using Test = std::function<bool(const VexCore::Status&)>;
 
+    // The modifiers in the order they were added. Reads like a vector of StatusPtr; every edit
+    // (the list's own and a caller's) keeps the modifiers' knowledge of their lists and the
+    // cached sums right, and elements cannot be overwritten in place.
+    class Values {
+    public:
+        using const_iterator = std::vector<StatusPtr>::const_iterator;
+        using iterator = const_iterator;
+        using value_type = StatusPtr;
+
+        explicit Values(StatusList& list) : _list(list) {}
+        Values(const Values&) = delete;
+        Values& operator=(const Values&) = delete;
+        ~Values();
+
+        const_iterator begin() const { return _items.begin(); }
+        const_iterator end() const { return _items.end(); }
+        std::size_t size() const { return _items.size(); }
+        bool empty() const { return _items.empty(); }
+        const StatusPtr& operator[](std::size_t i) const { return _items[i]; }
+        const StatusPtr& front() const { return _items.front(); }
+        const StatusPtr& back() const { return _items.back(); }
+        operator const std::vector<StatusPtr>&() const { return _items; }
+        friend bool operator==(const Values& a, const Values& b) { return a._items == b._items; }
+        friend bool operator==(const Values& a, const std::vector<StatusPtr>& b) { return a._items == b; }
+
+        void push_back(StatusPtr status);
+        const_iterator erase(const_iterator at);
+        void clear();
+        // Reorders without changing who is listed.
+        template <class Compare>
+        void Sort(Compare compare) {
+            std::sort(_items.begin(), _items.end(), compare);
+            _list.ForgetSums();
+        }
+
+    private:
+        StatusList& _list;
+        std::vector<StatusPtr> _items;
+    };
+
     StatusList();
     StatusList(const StatusList&) = delete;
     StatusList& operator=(const StatusList&) = delete;
 
     // Composition. SumType over the modifiers of one type that are not dots: S = sum of the sum
-    // modifiers' Value, M = sum of the mult modifiers' Value, result S + M × S. Allocates nothing.
+    // modifiers' Value, M = sum of the mult modifiers' Value, result S + M × S. Allocates nothing;
+    // walks the modifiers only when the type's sum is not cached.
     float SumType(VexCore::StatusType type) const;
+    // The same sum walked afresh, never from the cache: the yardstick the cache must match.
+    float SumOfModifiers(VexCore::StatusType type) const;
+    // How integer stats are read: toward zero, saturating instead of overflowing on absurd sums.
+    static int Truncate(float value);
 
     // Derived stats; integer stats truncate toward zero.
     int MaxHp() const;
@@ -135,19 +188,31 @@ public:
     std::string GetAllSkinString();
     static int Score(const VexCore::Status& status);
 
-    std::vector<StatusPtr> values;
+    Values values{*this};
     CallbackList<const StatusPtr&> OnStatusAdded;
     CallbackList<const StatusPtr&> OnStatusRemoved;
     CallbackList<const StatusPtr&> OnDotStep;
     CallbackList<> OnDie;
+    // Whenever the team may have changed: a team modifier came, went or changed (also when the
+    // team came out the same). Team() is right again inside the call.
+    CallbackList<> OnTeamChange;
     // The clean-up test of Update. By default: the stack is spent, or the list is dead and the
     // modifier is a dot or has a timeout.
     Test predicateRemoveInUpdate;
 
 private:
+    friend class VexCore::Status;
+
+    // Drops the cached sum of one type, or of all.
+    void ForgetSum(VexCore::StatusType type);
+    void ForgetSums();
     StatusPtr FirstOfType(VexCore::StatusType type) const;
     // Sorts `values` by Score, then one label line per modifier.
     std::string SortedLabelLines(bool forSkin);
 
     int _level = 0;
+    // The cached sums: bit t of _known says that _sums[t] holds the sum of type t.
+    static constexpr std::size_t CachedTypes = 32;
+    mutable std::array<float, CachedTypes> _sums{};
+    mutable std::uint32_t _known = 0;
 };

@@ -1,5 +1,6 @@
 #include "game/world/PersonCulling.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -88,19 +89,75 @@ void PersonCulling::Insert(Person& person) {
         if (id.index >= _personToHash.size()) _personToHash.resize(id.index + 1);
         filed = &_personToHash[id.index];
         if (filed->cell) {
-            // The slot still names an actor destroyed without leaving: its entry goes first.
+            // The slot still names an actor destroyed without leaving: its entries go first.
             SwapRegistry<Ref<Person>, ItemPlace>& items = filed->cell->_items;
             if (filed->index < items.Size() && items[filed->index].Id() == filed->id) items.RemoveAt(filed->index);
+            UnfileTeam(*filed);
             --_personCount;
         }
-        *filed = {id, nullptr, 0};
+        *filed = {};
+        filed->id = id;
         ++_personCount;
+        filed->teamWatch = person.statusList.OnTeamChange.Connect([this, id] {
+            Place* place = Filed(id);
+            if (!place || place->teamChanged) return;
+            place->teamChanged = true;
+            _teamChanges.push_back(id);
+        });
+        // Filed (with a cell) before its team entry, which finds its place through the cell.
+        filed->cell = &CellAt(key);
+        FileTeam(*filed, Ref<Person>(&person), person.statusList.Team());
     }
     HashCell& cell = CellAt(key);
     filed->cell = &cell;
     cell._items.Add(Ref<Person>(&person));
     // Last: switching the actor runs its hooks, which may file others.
     HashCell::PersonSetActive(person, cell._active);
+}
+
+PersonCulling::TeamMembers& PersonCulling::Team(int team) {
+    for (TeamMembers& members : _teams)
+        if (members.team == team) return members;
+    _teams.push_back({team, SwapRegistry<Ref<Person>, TeamPlace>(TeamPlace{this})});
+    return _teams.back();
+}
+
+void PersonCulling::FileTeam(Place& place, const Ref<Person>& person, int team) {
+    place.team = team;
+    Team(team).members.Add(person);
+}
+
+void PersonCulling::UnfileTeam(Place& place) {
+    SwapRegistry<Ref<Person>, TeamPlace>& members = Team(place.team).members;
+    if (place.teamIndex < members.Size() && members[place.teamIndex].Id() == place.id) members.RemoveAt(place.teamIndex);
+}
+
+void PersonCulling::TeamPlace::operator()(const Ref<Person>& person, std::size_t index) const {
+    if (Place* place = culling->Filed(person.Id())) place->teamIndex = static_cast<std::uint32_t>(index);
+}
+
+void PersonCulling::CatchUpTeams() {
+    // By index: reading a team may run callbacks that note further changes.
+    for (std::size_t i = 0; i < _teamChanges.size(); ++i) {
+        Place* place = Filed(_teamChanges[i]);
+        if (!place) continue;
+        place->teamChanged = false;
+        const Ref<Person> person = Team(place->team).members[place->teamIndex];
+        const Person* alive = person.Get();
+        if (!alive) continue;  // destroyed without leaving: dropped when its slot is next used
+        const int team = alive->statusList.Team();
+        if (team == place->team) continue;
+        UnfileTeam(*place);
+        FileTeam(*place, person, team);
+    }
+    _teamChanges.clear();
+}
+
+std::size_t PersonCulling::TeamCount(int team) {
+    CatchUpTeams();
+    for (const TeamMembers& members : _teams)
+        if (members.team == team) return members.members.Size();
+    return 0;
 }
 
 void PersonCulling::ItemPlace::operator()(const Ref<Person>& person, std::size_t index) const {
@@ -111,6 +168,7 @@ void PersonCulling::Remove(ObjectId id) {
     Place* filed = Filed(id);
     if (!filed) return;
     filed->cell->_items.RemoveAt(filed->index);
+    UnfileTeam(*filed);
     *filed = {};
     --_personCount;
 }
@@ -135,6 +193,54 @@ void PersonCulling::GetPersonsInArea(Vector2 center, float radius, std::vector<P
             for (const Ref<Person>& ref : cell->second._items)
                 if (Person* person = ref.Get(); person && !person->IsDestroyed()) out.push_back(person);
         }
+}
+
+void PersonCulling::GetHostilesInArea(Vector2 center, float radius, int team, std::vector<Person*>& out) {
+    out.clear();
+    CatchUpTeams();
+    const CellRange range = getHashesInArea(center, radius);
+    if (range.Empty()) return;
+    std::size_t hostiles = 0;
+    for (const TeamMembers& members : _teams)
+        if (members.team != team) hostiles += members.members.Size();
+    const std::uint64_t rows = static_cast<std::uint64_t>(range.maxY - range.minY) + 1;
+    const std::uint64_t cells = (static_cast<std::uint64_t>(range.maxX - range.minX) + 1) * rows;
+    if (hostiles >= cells) {
+        // Many foes: the cells of the area, passing over the own side.
+        for (int x = range.minX; x <= range.maxX; ++x)
+            for (int y = range.minY; y <= range.maxY; ++y) {
+                auto cell = _hashToCell.find(Pack({x, y}));
+                if (cell == _hashToCell.end()) continue;
+                for (const Ref<Person>& ref : cell->second._items) {
+                    Person* person = ref.Get();
+                    if (!person || person->IsDestroyed()) continue;
+                    const Place* place = Filed(ref.Id());
+                    if (place && place->team != team) out.push_back(person);
+                }
+            }
+        return;
+    }
+    // Few foes: each one whose cell lies in the area, put in the order of the cell walk (column,
+    // row, place in the cell), so that callers see them as the walk would give them.
+    _ordered.clear();
+    for (const TeamMembers& members : _teams) {
+        if (members.team == team) continue;
+        for (const Ref<Person>& ref : members.members) {
+            Person* person = ref.Get();
+            if (!person || person->IsDestroyed()) continue;
+            const Place* place = Filed(ref.Id());
+            if (!place) continue;
+            const CellKey key = place->cell->_hash;
+            if (!range.Contains(key)) continue;
+            const std::uint64_t cell = static_cast<std::uint64_t>(key.x - range.minX) * rows +
+                                       static_cast<std::uint64_t>(key.y - range.minY);
+            _ordered.push_back({cell, place->index, person});
+        }
+    }
+    std::sort(_ordered.begin(), _ordered.end(), [](const Found& a, const Found& b) {
+        return a.cell != b.cell ? a.cell < b.cell : a.index < b.index;
+    });
+    for (const Found& found : _ordered) out.push_back(found.person);
 }
 
 PersonCulling::CellRange PersonCulling::getHashesInArea(Vector2 center, float w, float h) const {
@@ -181,6 +287,8 @@ void PersonCulling::UpdateCulling() {
 void PersonCulling::Clear() {
     _curCameraHashes = {};
     _personToHash.clear();
+    _teams.clear();
+    _teamChanges.clear();
     _personCount = 0;
     _hashToCell.clear();
 }

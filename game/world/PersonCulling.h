@@ -9,7 +9,10 @@
 // who walks into it.
 //
 // Actors re-file themselves every frame (UpdatePosition), so that path costs no allocation once
-// the cells they walk through exist. The hash keeps handles, never bare pointers: an actor
+// the cells they walk through exist. Beside the cells, the actors are filed by team, so that a
+// target search asks only for the other side (GetHostilesInArea): a crowd of one team looking
+// for its few foes walks those foes, not itself. An actor's team entry follows its stat list's
+// team changes (StatusList::OnTeamChange), caught up before every such search. The hash keeps handles, never bare pointers: an actor
 // destroyed without leaving (no PersonDie) is skipped and dropped when its cell is next walked.
 
 #include <array>
@@ -59,6 +62,11 @@ public:
         PersonCulling* culling = nullptr;
         void operator()(const Ref<VexCore::Person>& person, std::size_t index) const;
     };
+    // Records where an actor stands in its team's list, in the actor's place.
+    struct TeamPlace {
+        PersonCulling* culling = nullptr;
+        void operator()(const Ref<VexCore::Person>& person, std::size_t index) const;
+    };
 
     class HashCell {
     public:
@@ -103,6 +111,10 @@ public:
     std::vector<VexCore::Person*> GetPersonsInArea(Vector2 center, float radius);
     // The same into `out` (cleared first), without allocating once `out` has grown.
     void GetPersonsInArea(Vector2 center, float radius, std::vector<VexCore::Person*>& out);
+    // Those of GetPersonsInArea whose team is not `team`, in the same order, into `out` (cleared
+    // first). Walks the other teams' actors when they are fewer than the cells of the area, else
+    // the cells; either way only actors of other teams are looked at more than once.
+    void GetHostilesInArea(Vector2 center, float radius, int team, std::vector<VexCore::Person*>& out);
 
     CellRange getHashesInArea(Vector2 center, float radius) const { return getHashesInArea(center, 2 * radius, 2 * radius); }
     CellRange getHashesInArea(Vector2 center, float w, float h) const;
@@ -120,6 +132,8 @@ public:
     const HashCell* Cell(CellKey key) const;
     std::size_t CellCount() const { return _hashToCell.size(); }
     std::size_t PersonCount() const { return _personCount; }
+    // How many filed actors the team entry says are of `team` (after catching up on changes).
+    std::size_t TeamCount(int team);
     const CellRange& CurCameraHashes() const { return _curCameraHashes; }
 
     // Finds the camera and starts the clock.
@@ -141,6 +155,15 @@ private:
         ObjectId id;               // the actor; empty for a free slot
         HashCell* cell = nullptr;
         std::uint32_t index = 0;   // in the cell's items
+        int team = 0;              // the team it is filed under
+        std::uint32_t teamIndex = 0;  // in that team's members
+        bool teamChanged = false;  // waiting in _teamChanges
+        Connection teamWatch;      // to its stat list's OnTeamChange
+    };
+    // The filed actors of one team, in no particular order.
+    struct TeamMembers {
+        int team = 0;
+        SwapRegistry<Ref<VexCore::Person>, TeamPlace> members;
     };
     struct PackedHash {
         std::size_t operator()(std::uint64_t key) const noexcept;
@@ -154,6 +177,11 @@ private:
     void Remove(ObjectId id);
     // Switches the cell of the key, if there is one.
     void SwitchCell(CellKey key, bool active);
+    TeamMembers& Team(int team);
+    void FileTeam(Place& place, const Ref<VexCore::Person>& person, int team);
+    void UnfileTeam(Place& place);
+    // Moves every actor whose team may have changed to the team it has now.
+    void CatchUpTeams();
 
     Ref<Camera> _camera;
     Timer _timer;
@@ -162,6 +190,17 @@ private:
     // hashing; a slot counts only while its id matches the actor's.
     std::vector<Place> _personToHash;
     std::size_t _personCount = 0;
+    // Few teams exist, so a list beats a map; entries stay, emptied, once made.
+    std::vector<TeamMembers> _teams;
+    std::vector<ObjectId> _teamChanges;
+    // Scratch of GetHostilesInArea: each actor found with its place in the cell walk (the cell's
+    // number in the walk, its place in the cell).
+    struct Found {
+        std::uint64_t cell;
+        std::uint32_t index;
+        VexCore::Person* person;
+    };
+    std::vector<Found> _ordered;
     CellRange _curCameraHashes;
     std::array<Connection, 2> _eventConnections;  // births and deaths, while enabled
 };

@@ -153,6 +153,41 @@ TEST_F(StateMachineTest, TransitionsAreDecidedAtMostOncePerFrameAndAtLeastPeriod
     EXPECT_EQ(machine->transitions, 1);
 }
 
+// Machines made in one frame decide in different frames, each at most one period after its
+// start and then every period, so that no frame pays for all of them. The phases come from the
+// machines' slots in the object table, which earlier tests have left in any order.
+TEST_F(StateMachineTest, MachinesMadeTogetherDecideInTurnsEachKeepingItsPeriod) {
+    constexpr int Machines = 360;
+    constexpr int Frames = 180;  // 3 s of 60 frames
+    std::vector<CountingMachine*> crowd;
+    for (int i = 0; i < Machines; ++i) {
+        CountingMachine* m = GameObject::Create("crowd")->AddComponent<CountingMachine>();
+        m->Register(journal);
+        m->SetState(StateEnum::Idle, false);
+        crowd.push_back(m);
+    }
+    std::vector<std::vector<int>> decisions(Machines);
+    std::vector<int> perFrame(Frames, 0);
+    for (int frame = 0; frame < Frames; ++frame) {
+        std::vector<int> before;
+        for (CountingMachine* m : crowd) before.push_back(m->transitions);
+        Step();
+        for (int i = 0; i < Machines; ++i)
+            if (crowd[static_cast<std::size_t>(i)]->transitions != before[static_cast<std::size_t>(i)]) {
+                decisions[static_cast<std::size_t>(i)].push_back(frame);
+                ++perFrame[static_cast<std::size_t>(frame)];
+            }
+    }
+    const int period = 18;  // 0.3 s of 60 frames
+    for (const std::vector<int>& frames : decisions) {
+        ASSERT_FALSE(frames.empty());
+        EXPECT_LT(frames[0], period) << "the first decision within one period";
+        for (std::size_t i = 1; i < frames.size(); ++i) EXPECT_EQ(frames[i] - frames[i - 1], period);
+    }
+    // 360 machines over the 18 frames of a period: 20 a frame, and never twice that.
+    for (int frame = period; frame < Frames; ++frame) EXPECT_LT(perFrame[static_cast<std::size_t>(frame)], 40) << frame;
+}
+
 TEST_F(StateMachineTest, AMachineWithoutStateIgnoresFrames) {
     Step(10, 0.1f);
     EXPECT_EQ(machine->transitions, 0);

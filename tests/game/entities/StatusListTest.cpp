@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -523,6 +524,66 @@ TEST(StatusList, LabelStringsSortByTypeAndSkinsHideTheirFixedStats) {
     list.values.push_back(list.values.front());
     list.values.erase(list.values.begin());  // unsort again
     EXPECT_EQ(list.GetAllSkinString(), "Max health: 50\nDamage: 10\nCritical: 15%\nHealth: 20\n");
+}
+
+// Sums are cached per type; every way a sum can change must reach the cache, also writes
+// straight into a modifier's fields and edits of the list's container, and also through a
+// modifier shared with another list.
+TEST(StatusList, CachedSumsFollowEveryEdit) {
+    struct Case {
+        const char* name;
+        std::function<void(StatusList& wearer, StatusList& item)> edit;
+        float damage;  // the wearer's dmg sum afterwards
+    };
+    // The wearer: dmg sum 4 (own) + 6 (the item's, shared) with mult 0.5: 15.
+    const std::vector<Case> cases = {
+        {"nothing", [](StatusList&, StatusList&) {}, 15},
+        {"value written on the item", [](StatusList&, StatusList& item) { item.values[0]->value = 2; }, 9},
+        {"SetValue", [](StatusList& w, StatusList&) { w.values[0]->SetValue(0); }, 9},
+        {"added", [](StatusList& w, StatusList&) { w.AddStatus(Mod(StatusType::dmg, Operation::sum, 2)); }, 18},
+        {"removed", [](StatusList& w, StatusList& item) { w.RemoveStatus(item.values[0]); }, 6},
+        {"pushed into the container", [](StatusList& w, StatusList&) { w.values.push_back(Mod(StatusType::dmg, Operation::mult, 0.5f)); }, 20},
+        {"erased from the container", [](StatusList& w, StatusList&) { w.values.erase(w.values.begin()); }, 9},
+        {"cleared", [](StatusList& w, StatusList&) { w.SetList(StatusList()); }, 0},
+        {"turned into a dot", [](StatusList& w, StatusList&) { w.values[0]->isDot = true; }, 9},
+        {"retyped away", [](StatusList& w, StatusList&) { w.values[0]->type = StatusType::def; }, 9},
+        {"retyped into", [](StatusList& w, StatusList&) { w.values[2]->type = StatusType::dmg; }, 16.5f},
+        {"operation", [](StatusList& w, StatusList&) { w.values[1]->operation = Operation::sum; }, 10.5f},
+        {"level", [](StatusList& w, StatusList&) { w.SetLevel(2); }, 18},
+        {"upStep", [](StatusList&, StatusList& item) { item.values[0]->upStep = 1; item.values[0]->level = 3; }, 19.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StatusList item;
+        item.AddStatus(Mod(StatusType::dmg, Operation::sum, 6));
+        StatusList wearer;
+        wearer.AddStatus(Mod(StatusType::dmg, Operation::sum, 4));
+        wearer.AddStatus(Mod(StatusType::dmg, Operation::mult, 0.5f));
+        wearer.AddStatus(Mod(StatusType::def, Operation::sum, 1));
+        wearer.values[0]->upStep = 1;
+        wearer.AddList(item);
+        ASSERT_FLOAT_EQ(wearer.SumType(StatusType::dmg), 15);
+        c.edit(wearer, item);
+        EXPECT_FLOAT_EQ(wearer.SumType(StatusType::dmg), c.damage);
+        for (StatusType type : {StatusType::dmg, StatusType::def})
+            EXPECT_EQ(wearer.SumType(type), wearer.SumOfModifiers(type));
+    }
+}
+
+TEST(StatusList, TeamChangesAreAnnounced) {
+    StatusList list;
+    int calls = 0;
+    list.OnTeamChange.Add([&] { ++calls; });
+    list.AddStatus(Mod(StatusType::dmg, Operation::sum, 1));
+    list.Hit(1, false);
+    EXPECT_EQ(calls, 0) << "other stats are not the team";
+    list.SetTeam(2);
+    EXPECT_GT(calls, 0);
+    EXPECT_EQ(list.Team(), 2);
+    calls = 0;
+    list.values.back()->value = 1;
+    EXPECT_GT(calls, 0) << "a direct write on the team modifier";
+    EXPECT_EQ(list.Team(), 1);
 }
 
 TEST(StatusList, AMissingModifierIsAProgrammingError) {
