@@ -499,10 +499,9 @@ private:
                 tile.id = Int(entry, "id", here, true, 0, 0);
                 tile.type = entry.contains("type") ? String(entry, "type", here, false) : String(entry, "class", here, false);
                 tile.image = String(entry, "image", here, false);
-                if (!tile.image.empty()) {
-                    tile.imageWidth = Int(entry, "imagewidth", here, true, 0, 0);
-                    tile.imageHeight = Int(entry, "imageheight", here, true, 0, 0);
-                }
+                // The editor leaves the size out when it could not open the image; the image gives it.
+                tile.imageWidth = Int(entry, "imagewidth", here, false, 0, 0);
+                tile.imageHeight = Int(entry, "imageheight", here, false, 0, 0);
                 tile.properties = Properties(entry, here);
                 tile.extra = Extra(entry, {"id", "type", "class", "image", "imagewidth", "imageheight", "properties"});
                 t.tiles.push_back(std::move(tile));

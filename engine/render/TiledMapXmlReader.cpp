@@ -40,13 +40,22 @@ bool IsTextAttribute(std::string_view name) {
                         "points", "wangid", "value", "propertytype", "image"});
 }
 
+// An element as a designer finds it in the file: by its name, else its id (objects by their id,
+// which is unique), chunks by their place.
 std::string Describe(const pugi::xml_node& node) {
     std::string out = "<" + std::string(node.name());
-    for (const char* key : {"id", "name", "firstgid", "x", "y"}) {
+    auto put = [&](const char* key) {
         const pugi::xml_attribute a = node.attribute(key);
-        if (!a) continue;
-        out += " " + std::string(key) + "=\"" + a.value() + "\"";
-        if (std::string_view(key) == "id" || std::string_view(key) == "name" || std::string_view(key) == "firstgid") break;
+        if (a) out += " " + std::string(key) + "=\"" + a.value() + "\"";
+        return static_cast<bool>(a);
+    };
+    if (std::string_view(node.name()) == "chunk") {
+        put("x");
+        put("y");
+    } else if (std::string_view(node.name()) == "object") {
+        put("id");
+    } else if (!put("name") && !put("id")) {
+        put("firstgid");
     }
     return out + ">";
 }
@@ -377,7 +386,7 @@ private:
         } else if (encoding.empty()) {
             json gids = json::array();
             for (const pugi::xml_node& tile : node.children("tile")) {
-                json gid = 0;
+                json gid = std::uint64_t{0};
                 if (const pugi::xml_attribute a = tile.attribute("gid");
                     a && (!ParseInteger(a.value(), gid) || !gid.is_number_unsigned() || gid.get<std::uint64_t>() > 0xFFFFFFFFu))
                     Fail(tile, "attribute \"gid\" must be a tile id from 0 to 4294967295");

@@ -226,12 +226,13 @@ void PutTileset(pugi::xml_node node, const json& t) {
                 PutAttributes(c, colour, {"name", "class", "color", "tile", "probability"}, {});
                 PutProperties(c, colour);
             }
-            for (const json& tile : set.value("wangtiles", json::array())) {
-                pugi::xml_node w = element.append_child("wangtile");
-                w.append_attribute("tileid").set_value(Text(tile.value("tileid", json(0))).c_str());
-                std::string ids;
-                for (const json& id : tile.value("wangid", json::array())) ids += (ids.empty() ? "" : ",") + Text(id);
-                w.append_attribute("wangid").set_value(ids.c_str());
+            for (json tile : set.value("wangtiles", json::array())) {
+                if (auto wangid = tile.find("wangid"); wangid != tile.end() && wangid->is_array()) {
+                    std::string ids;
+                    for (const json& id : *wangid) ids += (ids.empty() ? "" : ",") + Text(id);
+                    *wangid = ids;
+                }
+                PutAttributes(element.append_child("wangtile"), tile, {"tileid", "wangid"}, {});
             }
             PutKept(element, set);
         }
