@@ -238,8 +238,9 @@ private:
                                     std::int64_t height) const {
         const std::string field = Join(at, "data");
         const std::uint64_t expected = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
-        // Far above any real layer: a bigger one would only exhaust memory.
-        if (expected > (std::uint64_t{1} << 28)) Fail(field, "the layer's " + std::to_string(expected) + " tiles are too many");
+        // Far above any real layer (4096 × 4096 tiles): a bigger one, which a few compressed bytes
+        // can claim, would only exhaust memory.
+        if (expected > (std::uint64_t{1} << 24)) Fail(field, "the layer's " + std::to_string(expected) + " tiles are too many");
         const json& value = Member(holder, "data", at);
         std::vector<std::uint32_t> data;
         if (layer.encoding == "base64") {

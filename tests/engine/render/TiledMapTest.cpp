@@ -276,6 +276,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "layers[0].data", "gzip data: the compressed data ends early"},
         ErrorCase{"ZlibDamaged", [](json& d, const TempFolder&) { CompressedLayer(d, "zlib", "AAECAwQFBgcICQ=="); }, "level.tmj",
                   "layers[0].data", "zlib data: the compressed data is damaged"},
+        // A few compressed bytes cannot make the game unpack a layer of any size it likes.
+        ErrorCase{"HugeCompressedLayer",
+                  [](json& d, const TempFolder&) {
+                      CompressedLayer(d, "zlib", "eJxjZEAAAAAYAAI=");
+                      d["layers"][0]["width"] = 5000;
+                      d["layers"][0]["height"] = 5000;
+                  },
+                  "level.tmj", "layers[0].data", "25000000 tiles are too many"},
         ErrorCase{"UnknownCompression", [](json& d, const TempFolder&) { CompressedLayer(d, "lzma", "AAAA"); }, "level.tmj",
                   "layers[0].compression", "unknown compression \"lzma\""},
         ErrorCase{"CompressedCsv",
