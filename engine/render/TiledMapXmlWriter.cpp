@@ -167,7 +167,7 @@ void PutLayer(pugi::xml_node parent, const json& in) {
     PutAttributes(node, layer,
                   {"id", "name", "class", "x", "y", "width", "height", "color", "opacity", "visible", "tintcolor", "offsetx", "offsety",
                    "parallaxx", "parallaxy", "locked", "draworder"},
-                  {"type", "encoding", "compression", "imagewidth", "imageheight", "transparentcolor", "image"});
+                  {"type", "data", "encoding", "compression", "imagewidth", "imageheight", "transparentcolor", "image"});
     PutProperties(node, layer);
     if (type == "tilelayer") {
         pugi::xml_node data = node.append_child("data");

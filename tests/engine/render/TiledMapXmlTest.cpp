@@ -233,7 +233,11 @@ TEST(TiledMapXmlWriteTest, WritesWhatTheEditorWrites) {
     EXPECT_EQ(text.find("<object id=\"8\" template=\"chest.tx\" name=\"big chest\" x=\"48\" y=\"48\">"), text.find("<object id=\"8\""));
     EXPECT_EQ(text.find("name=\"locked\""), std::string::npos);
 
-    // Compressed layers are written compressed again.
+    // Compressed layers are written compressed again, as the content of <data> only.
+    TiledMap::Load(temp / "encodings.tmx").Save(temp / "encodings-saved.tmx");
+    const std::string encodings = Files::Read(temp / "encodings-saved.tmx", Files::Kind::Map);
+    EXPECT_NE(encodings.find("<data encoding=\"base64\" compression=\"zstd\">"), std::string::npos) << encodings;
+    EXPECT_EQ(encodings.find(" data=\""), std::string::npos) << encodings;
     TiledMap::Load(temp / "encodings.tmx").Save(temp / "encodings-saved.tmj");
     const json saved = json::parse(Files::Read(temp / "encodings-saved.tmj", Files::Kind::Map));
     EXPECT_EQ(saved["layers"][4]["compression"], "zstd");
