@@ -21,6 +21,12 @@ namespace {
 // enough that the recursive walk below cannot exhaust the stack.
 constexpr int MaxDepth = 32;
 
+// The field that keeps an <image>'s other attributes (a name no attribute can have).
+constexpr const char* ImageAttributes = "image attributes";
+
+// The field that keeps the unknown elements of this name.
+std::string KeptKey(const std::string& element) { return "<" + element + ">"; }
+
 bool Among(std::string_view name, std::initializer_list<const char*> names) {
     for (const char* n : names)
         if (name == n) return true;
@@ -120,7 +126,7 @@ public:
         for (const pugi::xml_node& child : node.children()) {
             if (child.type() != pugi::node_element) continue;
             const std::string_view name = child.name();
-            if (name == "properties") out["properties"] = Properties(child, 0);
+            if (name == "properties") PutProperties(out, child);
             else if (name == "editorsettings") out["editorsettings"] = EditorSettings(child);
             else if (name == "tileset") tilesets.push_back(Tileset(child));
             else if (IsLayer(name)) layers.push_back(Layer(child, 0));
@@ -139,7 +145,7 @@ public:
             const std::string_view name = child.name();
             if (name == "image") Image(child, out);
             else if (name == "tileoffset" || name == "grid" || name == "transformations") out[std::string(name)] = Attributes(child);
-            else if (name == "properties") out["properties"] = Properties(child, 0);
+            else if (name == "properties") PutProperties(out, child);
             else if (name == "tile") tiles.push_back(Tile(child));
             else if (name == "wangsets") out["wangsets"] = Wangsets(child);
             else Keep(out, child);
@@ -204,11 +210,12 @@ private:
         return out;
     }
 
-    // An element the JSON format has no field for, kept as its text.
+    // An element the JSON format has no field for, kept as its text under "<name>": no XML
+    // attribute can have that name.
     static void Keep(json& out, const pugi::xml_node& node) {
         std::ostringstream text;
         node.print(text, "", pugi::format_raw);
-        json& list = out["xml:" + std::string(node.name())];
+        json& list = out[KeptKey(node.name())];
         if (!list.is_array()) list = json::array();
         list.push_back(text.str());
     }
@@ -221,7 +228,7 @@ private:
             else if (key == "width") out["imagewidth"] = it.value();
             else if (key == "height") out["imageheight"] = it.value();
             else if (key == "trans") out["transparentcolor"] = "#" + it.value().get<std::string>();
-            else out["image" + key] = it.value();
+            else out[ImageAttributes][key] = it.value();
         }
         if (!out.contains("image")) Fail(node, "names no image file (attribute \"source\")");
         for (const pugi::xml_node& child : node.children())
@@ -240,7 +247,7 @@ private:
         for (const pugi::xml_node& child : node.children()) {
             if (child.type() != pugi::node_element) continue;
             const std::string_view name = child.name();
-            if (name == "properties") out["properties"] = Properties(child, 0);
+            if (name == "properties") PutProperties(out, child);
             else if (name == "image") Image(child, out);
             else if (name == "objectgroup") out["objectgroup"] = Layer(child, 0);
             else if (name == "animation") {
@@ -260,21 +267,23 @@ private:
             for (const pugi::xml_node& child : set.children()) {
                 if (child.type() != pugi::node_element) continue;
                 const std::string_view name = child.name();
-                if (name == "properties") out["properties"] = Properties(child, 0);
+                if (name == "properties") PutProperties(out, child);
                 else if (name == "wangcolor") {
                     json color = Attributes(child);
-                    if (pugi::xml_node p = child.child("properties")) color["properties"] = Properties(p, 0);
+                    if (pugi::xml_node p = child.child("properties")) PutProperties(color, p);
                     colors.push_back(std::move(color));
                 } else if (name == "wangtile") {
                     json tile = Attributes(child);
-                    json ids = json::array();
-                    std::stringstream list(tile.value("wangid", ""));
-                    for (std::string item; std::getline(list, item, ',');) {
-                        json id;
-                        if (!ParseInteger(item, id)) Fail(child, "attribute \"wangid\" must be a list of numbers");
-                        ids.push_back(id);
+                    if (tile.contains("wangid")) {
+                        json ids = json::array();
+                        std::stringstream list(tile.value("wangid", ""));
+                        for (std::string item; std::getline(list, item, ',');) {
+                            json id;
+                            if (!ParseInteger(item, id)) Fail(child, "attribute \"wangid\" must be a list of numbers");
+                            ids.push_back(id);
+                        }
+                        tile["wangid"] = std::move(ids);
                     }
-                    tile["wangid"] = std::move(ids);
                     tiles.push_back(std::move(tile));
                 } else Keep(out, child);
             }
@@ -325,6 +334,12 @@ private:
         return list;
     }
 
+    // An empty list is left out, as the writers leave it out.
+    void PutProperties(json& out, const pugi::xml_node& node) {
+        json list = Properties(node, 0);
+        if (!list.empty()) out["properties"] = std::move(list);
+    }
+
     json Points(const pugi::xml_node& node) const {
         json points = json::array();
         std::stringstream list(node.attribute("points").value());
@@ -349,7 +364,7 @@ private:
         for (const pugi::xml_node& child : node.children()) {
             if (child.type() != pugi::node_element) continue;
             const std::string_view name = child.name();
-            if (name == "properties") out["properties"] = Properties(child, 0);
+            if (name == "properties") PutProperties(out, child);
             else if (name == "ellipse" || name == "point") out[std::string(name)] = true;
             else if (name == "polygon" || name == "polyline") out[std::string(name)] = Points(child);
             else if (name == "text") {
@@ -431,7 +446,7 @@ private:
         for (const pugi::xml_node& child : node.children()) {
             if (child.type() != pugi::node_element) continue;
             const std::string_view name = child.name();
-            if (name == "properties") out["properties"] = Properties(child, 0);
+            if (name == "properties") PutProperties(out, child);
             else if (tag == "layer" && name == "data") {
                 TileData(child, out);
                 hasData = true;

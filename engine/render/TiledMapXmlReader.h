@@ -5,8 +5,8 @@
 // what is particular to XML (well-formed text, the root element, attribute values that must be
 // numbers or flags, CSV and tile-element layer data); errors name the file and the element.
 //
-// Elements the JSON format has no field for are kept as their XML text under "xml:<element>",
-// so that writing the map as XML again puts them back.
+// Elements the JSON format has no field for are kept as their XML text under "<element>" (a
+// name no attribute can have), so that writing the map as XML again puts them back.
 
 #include <nlohmann/json.hpp>
 

@@ -20,15 +20,30 @@ std::string Text(const json& value) {
     return value.dump();
 }
 
-// Writes `order` first (the editor's order), then every other plain field not in `skip`.
+// Elements kept as text from an XML file are fields named "<element>".
+bool IsKeptElement(const std::string& key) { return key.size() > 2 && key.front() == '<' && key.back() == '>'; }
+
+// The fields of an <image> element in its holder's document.
+constexpr const char* ImageAttributes = "image attributes";
+bool IsImageField(const std::string& key) { return Among(key, {"image", "imagewidth", "imageheight", "transparentcolor"}); }
+bool HasImage(const json& object) {
+    auto it = object.find("image");
+    return it != object.end() && it->is_string() && !it->get<std::string>().empty();
+}
+
+// Writes `order` first (the editor's order), then every other plain field not in `skip` (nor,
+// when `skip` names "image" and there is an image, the fields its <image> element writes).
 void PutAttributes(pugi::xml_node node, const json& object, std::initializer_list<const char*> order,
                    std::initializer_list<const char*> skip) {
     for (const char* key : order)
         if (auto it = object.find(key); it != object.end() && !it->is_structured() && !it->is_null())
             node.append_attribute(key).set_value(Text(*it).c_str());
+    const bool imageElsewhere = Among("image", skip) && HasImage(object);
     for (auto it = object.begin(); it != object.end(); ++it) {
         const std::string& key = it.key();
-        if (it->is_structured() || it->is_null() || key.rfind("xml:", 0) == 0 || Among(key, order) || Among(key, skip)) continue;
+        if (it->is_structured() || it->is_null() || IsKeptElement(key) || Among(key, order) || Among(key, skip) ||
+            (imageElsewhere && IsImageField(key)))
+            continue;
         node.append_attribute(key.c_str()).set_value(Text(*it).c_str());
     }
 }
@@ -41,7 +56,7 @@ void Drop(json& object, const char* key, const json& fallback) {
 // Elements kept as text from an XML file.
 void PutKept(pugi::xml_node node, const json& object) {
     for (auto it = object.begin(); it != object.end(); ++it) {
-        if (it.key().rfind("xml:", 0) != 0 || !it->is_array()) continue;
+        if (!IsKeptElement(it.key()) || !it->is_array()) continue;
         for (const json& text : *it) {
             if (!text.is_string()) continue;
             pugi::xml_document fragment;
@@ -94,8 +109,8 @@ void PutProperties(pugi::xml_node node, const json& object) {
 }
 
 void PutImage(pugi::xml_node node, const json& object) {
+    if (!HasImage(object)) return;
     auto it = object.find("image");
-    if (it == object.end() || !it->is_string() || it->get<std::string>().empty()) return;
     pugi::xml_node image = node.append_child("image");
     image.append_attribute("source").set_value(it->get<std::string>().c_str());
     if (auto trans = object.find("transparentcolor"); trans != object.end() && trans->is_string()) {
@@ -104,6 +119,7 @@ void PutImage(pugi::xml_node node, const json& object) {
     }
     if (object.contains("imagewidth")) image.append_attribute("width").set_value(Text(object["imagewidth"]).c_str());
     if (object.contains("imageheight")) image.append_attribute("height").set_value(Text(object["imageheight"]).c_str());
+    if (auto others = object.find(ImageAttributes); others != object.end() && others->is_object()) PutAttributes(image, *others, {}, {});
 }
 
 std::string Csv(const json& data, std::size_t width) {
@@ -127,13 +143,16 @@ void PutData(pugi::xml_node node, const json& holder, const std::string& encodin
     }
 }
 
-void PutLayer(pugi::xml_node parent, const json& in);
+// `kept`: the layer is a field kept as read (a tile's collision shapes), whose defaults stay as written.
+void PutLayer(pugi::xml_node parent, const json& in, bool kept = false);
 
-void PutObject(pugi::xml_node parent, const json& in) {
+void PutObject(pugi::xml_node parent, const json& in, bool kept) {
     json o = in;
-    for (const char* key : {"name", "type", "class"}) Drop(o, key, "");
-    for (const char* key : {"width", "height", "rotation"}) Drop(o, key, 0);
-    Drop(o, "visible", true);
+    if (!kept) {
+        for (const char* key : {"name", "type", "class"}) Drop(o, key, "");
+        for (const char* key : {"width", "height", "rotation"}) Drop(o, key, 0);
+        Drop(o, "visible", true);
+    }
     pugi::xml_node node = parent.append_child("object");
     PutAttributes(node, o, {"id", "template", "name", "type", "class", "gid", "x", "y", "width", "height", "rotation", "visible"},
                   {"point", "ellipse"});
@@ -156,18 +175,20 @@ void PutObject(pugi::xml_node parent, const json& in) {
     PutKept(node, o);
 }
 
-void PutLayer(pugi::xml_node parent, const json& in) {
+void PutLayer(pugi::xml_node parent, const json& in, bool kept) {
     json layer = in;
     const std::string type = layer.value("type", "tilelayer");
-    Drop(layer, "visible", true);
-    Drop(layer, "opacity", 1);
-    for (const char* key : {"x", "y", "offsetx", "offsety", "startx", "starty"}) Drop(layer, key, 0);
-    Drop(layer, "draworder", "topdown");
+    if (!kept) {
+        Drop(layer, "visible", true);
+        Drop(layer, "opacity", 1);
+        for (const char* key : {"x", "y", "offsetx", "offsety", "startx", "starty"}) Drop(layer, key, 0);
+        Drop(layer, "draworder", "topdown");
+    }
     pugi::xml_node node = parent.append_child(type == "tilelayer" ? "layer" : type.c_str());
-    PutAttributes(node, layer,
-                  {"id", "name", "class", "x", "y", "width", "height", "color", "opacity", "visible", "tintcolor", "offsetx", "offsety",
-                   "parallaxx", "parallaxy", "locked", "draworder"},
-                  {"type", "data", "encoding", "compression", "imagewidth", "imageheight", "transparentcolor", "image"});
+    const auto order = {"id",        "name",    "class",   "x",         "y",         "width",  "height",   "color",    "opacity",
+                        "visible",   "tintcolor", "offsetx", "offsety", "parallaxx", "parallaxy", "locked", "draworder"};
+    if (type == "imagelayer") PutAttributes(node, layer, order, {"type", "image"});
+    else PutAttributes(node, layer, order, {"type", "data", "encoding", "compression"});
     PutProperties(node, layer);
     if (type == "tilelayer") {
         pugi::xml_node data = node.append_child("data");
@@ -184,11 +205,11 @@ void PutLayer(pugi::xml_node parent, const json& in) {
             PutData(data, layer, encoding);
         }
     } else if (type == "objectgroup") {
-        for (const json& o : layer.value("objects", json::array())) PutObject(node, o);
+        for (const json& o : layer.value("objects", json::array())) PutObject(node, o, kept);
     } else if (type == "imagelayer") {
         PutImage(node, layer);
     } else if (type == "group") {
-        for (const json& child : layer.value("layers", json::array())) PutLayer(node, child);
+        for (const json& child : layer.value("layers", json::array())) PutLayer(node, child, kept);
     }
     PutKept(node, layer);
 }
@@ -208,14 +229,14 @@ void PutTileset(pugi::xml_node node, const json& t) {
         PutAttributes(element, tile, {"id", "type", "class", "probability"}, {"image", "imagewidth", "imageheight", "transparentcolor"});
         PutProperties(element, tile);
         PutImage(element, tile);
-        if (auto group = tile.find("objectgroup"); group != tile.end() && group->is_object()) PutLayer(element, *group);
+        if (auto group = tile.find("objectgroup"); group != tile.end() && group->is_object()) PutLayer(element, *group, true);
         if (auto frames = tile.find("animation"); frames != tile.end() && frames->is_array()) {
             pugi::xml_node animation = element.append_child("animation");
             for (const json& frame : *frames) PutAttributes(animation.append_child("frame"), frame, {"tileid", "duration"}, {});
         }
         PutKept(element, tile);
     }
-    if (auto sets = t.find("wangsets"); sets != t.end() && sets->is_array() && !sets->empty()) {
+    if (auto sets = t.find("wangsets"); sets != t.end() && sets->is_array()) {
         pugi::xml_node list = node.append_child("wangsets");
         for (const json& set : *sets) {
             pugi::xml_node element = list.append_child("wangset");
