@@ -227,7 +227,7 @@ private:
             if (key == "source") out["image"] = it.value();
             else if (key == "width") out["imagewidth"] = it.value();
             else if (key == "height") out["imageheight"] = it.value();
-            else if (key == "trans") out["transparentcolor"] = "#" + it.value().get<std::string>();
+            else if (key == "trans") out["transparentcolor"] = std::string("#").append(it.value().get<std::string>());
             else out[ImageAttributes][key] = it.value();
         }
         if (!out.contains("image")) Fail(node, "names no image file (attribute \"source\")");

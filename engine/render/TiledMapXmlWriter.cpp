@@ -163,7 +163,12 @@ void PutObject(pugi::xml_node parent, const json& in, bool kept) {
         auto it = o.find(shape);
         if (it == o.end() || !it->is_array()) continue;
         std::string points;
-        for (const json& p : *it) points += (points.empty() ? "" : " ") + Text(p.value("x", json(0))) + "," + Text(p.value("y", json(0)));
+        for (const json& p : *it) {
+            if (!points.empty()) points += ' ';
+            points += Text(p.value("x", json(0)));
+            points += ',';
+            points += Text(p.value("y", json(0)));
+        }
         node.append_child(shape).append_attribute("points").set_value(points.c_str());
     }
     if (auto it = o.find("text"); it != o.end() && it->is_object()) {
@@ -250,7 +255,10 @@ void PutTileset(pugi::xml_node node, const json& t) {
             for (json tile : set.value("wangtiles", json::array())) {
                 if (auto wangid = tile.find("wangid"); wangid != tile.end() && wangid->is_array()) {
                     std::string ids;
-                    for (const json& id : *wangid) ids += (ids.empty() ? "" : ",") + Text(id);
+                    for (const json& id : *wangid) {
+                        if (!ids.empty()) ids += ',';
+                        ids += Text(id);
+                    }
                     *wangid = ids;
                 }
                 PutAttributes(element.append_child("wangtile"), tile, {"tileid", "wangid"}, {});
