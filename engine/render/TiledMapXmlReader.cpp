@@ -163,7 +163,9 @@ public:
                 out["tilecount"] = columns * rows;
                 if (!out.contains("columns")) out["columns"] = columns;
             }
-        } else if (!out.contains("tilecount") && !out.contains("image")) {
+        } else if (!out.contains("tilecount") && out.contains("image")) {
+            Fail(node, "gives neither its tile count nor the size of its image; open the tileset in the editor and save it again");
+        } else if (!out.contains("tilecount")) {
             out["tilecount"] = out.contains("tiles") ? out["tiles"].size() : 0;
         }
         return out;

@@ -106,6 +106,14 @@ TEST(TiledMapXmlReadTest, TilesetsKeepSpacingKeyColourAndTheirTiles) {
     const TiledTileset old = TiledMap::LoadTileset(temp / "old.tsx");
     EXPECT_EQ(old.columns, 3);
     EXPECT_EQ(old.tileCount, 6);
+    Files::WriteAtomic(temp / "older.tsx", R"(<tileset name="older" tilewidth="16" tileheight="16"><image source="old.png"/></tileset>)");
+    try {
+        TiledMap::LoadTileset(temp / "older.tsx");
+        FAIL() << "no error";
+    } catch (const TiledMapError& e) {
+        EXPECT_EQ(e.Field(), "<tileset name=\"older\">");
+        EXPECT_NE(std::string(e.what()).find("neither its tile count nor the size of its image"), std::string::npos) << e.what();
+    }
 }
 
 TEST(TiledMapXmlReadTest, ObjectsKeepShapesTypedPropertiesAndTemplates) {
