@@ -6,8 +6,11 @@
 #include "app/InputRecording.h"
 #include "app/showcase/ShowcaseScene.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "game/GameComponents.h"
 #include "game/diagnostics/ActiveSceneObjects.h"
 #include "game/diagnostics/DebugInfoLabel.h"
@@ -19,6 +22,7 @@
 #include "game/frame/ToolsResolver.h"
 #include "game/items/Database.h"
 #include "game/world/GoFabric.h"
+#include "game/world/HeroSpawner.h"
 #include "game/world/LevelMap.h"
 
 namespace {
@@ -80,7 +84,16 @@ GameSession::GameSession(const AppOptions& options)
                 GameObject* holder = GameObject::Create("LevelHolder", root);
                 GoFabric::Instance()->SetLevelRoot(&holder->transform());
                 const std::filesystem::path file = level.empty() ? LevelMap::HeroBaseFile() : std::filesystem::path(level);
-                if (level != "none") LevelMap::Build(file, &holder->transform());
+                if (level != "none") {
+                    GameObject* built = LevelMap::Build(file, &holder->transform());
+                    // A map drawn for another game has no hero spawner: the view starts on its middle.
+                    Camera* camera = Camera::Main();
+                    if (!built->GetComponentInChildren<HeroSpawner>(true) && camera) {
+                        const Vector2 centre = LevelMap::Centre(*built);
+                        camera->transform().SetPosition({centre.x, centre.y, camera->transform().Position().z});
+                        Log::Info(file.filename().string() + ": the map has no hero spawner; the camera looks at the middle of the map");
+                    }
+                }
             } catch (const std::exception& e) {
                 *sceneFailure = e.what();
             }

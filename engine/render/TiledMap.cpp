@@ -1,5 +1,6 @@
 #include "engine/render/TiledMap.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -176,18 +177,22 @@ TiledMap TiledMap::Load(const std::filesystem::path& path) { return Parse(ReadFi
 
 TiledMap TiledMap::Parse(std::string_view text, const std::filesystem::path& path) { return TiledMapReader::ReadMap(text, path); }
 
-void TiledMap::Save(const std::filesystem::path& file) const {
-    WriteOrFail(file, TiledMapWriter::Format(TiledMapWriter::MapDocument(*this, file.parent_path())));
-}
+void TiledMap::Save(const std::filesystem::path& file) const { WriteOrFail(file, TiledMapWriter::MapText(*this, file)); }
 
-std::string TiledMap::Serialize() const { return TiledMapWriter::Format(TiledMapWriter::MapDocument(*this, Folder())); }
+std::string TiledMap::Serialize() const { return TiledMapWriter::MapText(*this, path); }
+
+bool TiledMap::IsXmlFile(const std::filesystem::path& path) {
+    std::string extension = path.extension().string();
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension == ".tmx" || extension == ".tsx" || extension == ".tx";
+}
 
 TiledTileset TiledMap::LoadTileset(const std::filesystem::path& path) {
     return TiledMapReader::ReadTilesetFile(ReadFileOrFail(path), path);
 }
 
 void TiledMap::SaveTileset(const TiledTileset& tileset, const std::filesystem::path& path) {
-    WriteOrFail(path, TiledMapWriter::Format(TiledMapWriter::TilesetDocument(tileset)));
+    WriteOrFail(path, TiledMapWriter::TilesetText(tileset, path));
 }
 
 bool TiledMap::operator==(const TiledMap& o) const {

@@ -1,7 +1,8 @@
 #pragma once
-// A level as the map editor saves it (JSON maps, `.tmj`, and JSON tilesets, `.tsj`): the model
-// of the file, read and written field for field so that a map we save opens in the editor and
-// a map the editor saves loads here. Only orthogonal maps are read.
+// A level as the map editor saves it: the model of the file, read and written field for field so
+// that a map we save opens in the editor and a map the editor saves loads here. Maps are `.tmx`
+// (XML) or `.tmj` (JSON), tilesets `.tsx` or `.tsj`, object templates `.tx` or `.tj`; the file's
+// name decides the format it is written in. Only orthogonal maps are read.
 //
 // Units are the file's: pixels, with y running down from the map's top edge; tile rows run
 // downward. Building scene objects from a map (and the world's upward cells) is TiledMapLoader's
@@ -94,6 +95,11 @@ struct TiledMapObject {
     std::uint32_t gid = 0;             // with its flag bits; 0 when not a tile object
     TiledProperties properties;
     nlohmann::json extra = nlohmann::json::object();  // text, template, ...
+    // An instance of a template (its file is `extra["template"]`) holds what it does not change
+    // from the template; the fields above are the result. This is the template's object as
+    // read (its gid in the map's numbering), so that saving writes only what the instance changes.
+    // Null for an object of its own.
+    nlohmann::json templateObject = nullptr;
 
     bool operator==(const TiledMapObject&) const = default;
 };
@@ -120,11 +126,13 @@ struct TiledLayer {
     nlohmann::json extra = nlohmann::json::object();  // tint, parallax, lock, class, ...
 
     // Tile layers: size in tiles; gids row by row from the top (finite maps) or chunks (infinite
-    // maps, whose tile area starts at (startX, startY)). `encoding` is "base64" or "csv", or ""
-    // when the file gave none (an array).
+    // maps, whose tile area starts at (startX, startY)). `encoding` is "base64" or "csv", "xml"
+    // for the <tile> elements of old XML files, or "" when a JSON file gave none (an array).
+    // `compression` ("", "zlib", "gzip" or "zstd") applies to base64 data and is kept on saving.
     int width = 0, height = 0;
     int startX = 0, startY = 0;
     std::string encoding;
+    std::string compression;
     std::vector<std::uint32_t> data;
     std::vector<TiledChunk> chunks;
 
@@ -169,6 +177,7 @@ struct TiledTileset {
     int margin = 0, spacing = 0;
     std::string image;  // relative to the file that holds the tileset
     int imageWidth = 0, imageHeight = 0;
+    std::string transparentColor;  // "#rrggbb": pixels of this colour in the image are see-through; "" for none
     std::vector<TiledTile> tiles;
     TiledProperties properties;
     nlohmann::json extra = nlohmann::json::object();  // tile offset, grid, wang sets, ...
@@ -202,7 +211,7 @@ struct TiledMap {
     nlohmann::json extra = nlohmann::json::object();  // background colour, class, editor settings, ...
 
     // The file the map was read from (or will be saved as); file references are relative to its
-    // folder, and errors name it. Not part of equality.
+    // folder, and errors name it; its name decides the format Serialize writes. Not part of equality.
     std::filesystem::path path;
 
     // Read a map and its external tilesets. Throw TiledMapError naming the file and the field.
@@ -215,7 +224,10 @@ struct TiledMap {
     // The file text as Save writes it to `path`.
     std::string Serialize() const;
 
-    // A tileset as its own file (`.tsj`), with the file fields the editor writes.
+    // Whether a file of this name is written as XML (`.tmx`, `.tsx`, `.tx`) rather than JSON.
+    static bool IsXmlFile(const std::filesystem::path& path);
+
+    // A tileset as its own file (`.tsx` or `.tsj`), with the file fields the editor writes.
     static TiledTileset LoadTileset(const std::filesystem::path& path);
     static void SaveTileset(const TiledTileset& tileset, const std::filesystem::path& path);
 

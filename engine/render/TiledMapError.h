@@ -1,6 +1,7 @@
 #pragma once
 // The error of a map file that cannot be read, written or built: it names the file and the field
-// (a path such as `layers[2].chunks[0].data`) so that a designer can find what to fix.
+// (a path such as `layers[2].chunks[0].data` in a JSON file, the elements such as
+// `<layer name="Ground"> <data>` in an XML file) so that a designer can find what to fix.
 
 #include <stdexcept>
 #include <string>

@@ -1,6 +1,7 @@
 #include "engine/render/TiledMapLoader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "engine/platform/Resources.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TiledMapError.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TiledObject.h"
 #include "engine/render/TilemapRenderer.h"
 
@@ -49,6 +51,17 @@ std::shared_ptr<Texture> FlippedPicture(const Sprite& sprite, std::uint32_t flag
             pixels[static_cast<std::size_t>(y) * w + x] = sprite.texture->Pixel(r.x + sx, r.y + sy);
         }
     return std::make_shared<Texture>(sprite.texture->Name() + "#flipped", w, h, std::move(pixels));
+}
+// A copy of the picture whose pixels of the key colour ("#rrggbb") are see-through.
+std::shared_ptr<Texture> KeyedPicture(const Texture& texture, const std::string& key) {
+    Color colour;
+    if (!TiledProperty::ParseColor(key, colour)) return nullptr;
+    auto byte = [](float v) { return static_cast<std::uint32_t>(std::lround(Mathf::Clamp01(v) * 255.f)); };
+    const std::uint32_t rgb = byte(colour.r) | byte(colour.g) << 8 | byte(colour.b) << 16;
+    std::vector<std::uint32_t> pixels = texture.Pixels();
+    for (std::uint32_t& p : pixels)
+        if ((p & 0x00FFFFFFu) == rgb) p = 0;
+    return std::make_shared<Texture>(texture.Name() + "#keyed", texture.Width(), texture.Height(), std::move(pixels));
 }
 }  // namespace
 
@@ -101,6 +114,13 @@ void TiledMapLoader::MakeTiles() {
             continue;
         }
         auto texture = LoadImage(tileset, tileset.image, Join(at, "image"));
+        if (!tileset.transparentColor.empty()) {
+            auto keyed = KeyedPicture(*texture, tileset.transparentColor);
+            if (!keyed)
+                throw TiledMapError(_map.TilesetFile(tileset).string(), Join(at, "transparentcolor"),
+                                    "\"" + tileset.transparentColor + "\" is not a colour #rrggbb");
+            texture = std::move(keyed);
+        }
         for (int id = 0; id < tileset.tileCount; ++id) {
             const RectInt rect = tileset.TileRect(id);
             if (rect.x + rect.width > texture->Width() || rect.y + rect.height > texture->Height())
@@ -226,6 +246,7 @@ void TiledMapLoader::BuildLayer(const TiledLayer& layer, Transform& parent, Tran
                 object->transform().SetLocalAngle(static_cast<float>(-o.rotation));
                 const Vector2 size{static_cast<float>(o.width / _map.tileWidth), static_cast<float>(o.height / _map.tileHeight)};
                 object->AddComponent<TiledObject>()->Set(o, layer.name, size);
+                if (o.gid != 0) AddTilePicture(*object, o, size);
                 if (!o.visible) object->SetActive(false);
             }
             if (!layer.visible) group->SetActive(false);
@@ -241,6 +262,19 @@ void TiledMapLoader::BuildLayer(const TiledLayer& layer, Transform& parent, Tran
         case TiledLayerType::Image:
             break;
     }
+}
+
+void TiledMapLoader::AddTilePicture(GameObject& object, const TiledMapObject& record, Vector2 size) {
+    const std::shared_ptr<const Tile> tile = TileForGid(record.gid);
+    if (!tile || !tile->sprite) return;
+    // A tile object stands on its bottom-left corner, stretched to the object's size.
+    auto sprite = std::make_shared<Sprite>(*tile->sprite);
+    sprite->pivot = {0, 0};
+    auto* renderer = object.AddComponent<SpriteRenderer>();
+    renderer->SetSprite(std::move(sprite));
+    if (size.x > 0 && size.y > 0) renderer->SetDrawSize(size);
+    // Above the tile layers below the object layer, under those above it.
+    renderer->SetSortingOrder(_sortingOrder - 1);
 }
 
 std::vector<TiledLayerSource> TiledMapLoader::LayerSources(Transform& root) const {

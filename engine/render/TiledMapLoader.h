@@ -19,6 +19,8 @@
 //   TiledObject with the object's record. Objects are named by their name, else "object <id>".
 // - each group layer: a child named after the group holding its layers' objects, so that
 //   `root.Find("group/layer")` finds a layer in a group.
+//   A tile object (one with a gid) also draws its tile with a SpriteRenderer, standing on the
+//   object's bottom-left corner at the object's size, above the tile layers below its layer.
 // - image layers are kept in the model but build nothing.
 // Layer offsets move the layer's object; hidden layers are inactive.
 //
@@ -95,6 +97,7 @@ private:
     std::shared_ptr<Texture> LoadImage(const TiledTileset& tileset, const std::string& image, const std::string& field) const;
     void BuildLayer(const TiledLayer& layer, Transform& parent, Transform& root, const std::string& field);
     void FillTilemap(const TiledLayer& layer, Tilemap& tilemap, int z);
+    void AddTilePicture(GameObject& object, const TiledMapObject& record, Vector2 size);
     int LayerZ(const TiledLayer& layer, const std::string& field) const;
     std::string LayerTilemap(const TiledLayer& layer, const std::string& field) const;
     Vector3 OffsetOf(const TiledLayer& layer) const;

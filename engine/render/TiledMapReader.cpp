@@ -3,10 +3,13 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <map>
 #include <utility>
 
 #include "engine/platform/Files.h"
 #include "engine/render/TiledMapError.h"
+#include "engine/render/TiledMapXmlReader.h"
+#include "engine/render/TiledTileData.h"
 
 using nlohmann::json;
 
@@ -35,58 +38,31 @@ std::string Unsafe(const json& root) {
 std::string Join(const std::string& at, const std::string& key) { return at.empty() ? key : at + "." + key; }
 std::string Index(const std::string& at, std::size_t i) { return at + "[" + std::to_string(i) + "]"; }
 
-bool DecodeBase64(std::string_view text, std::vector<std::uint8_t>& out) {
-    auto value = [](char c) -> int {
-        if (c >= 'A' && c <= 'Z') return c - 'A';
-        if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-        if (c >= '0' && c <= '9') return c - '0' + 52;
-        if (c == '+') return 62;
-        if (c == '/') return 63;
-        return -1;
-    };
-    std::uint32_t bits = 0;
-    int count = 0;
-    std::size_t padding = 0;
-    for (char c : text) {
-        if (c == ' ' || c == '\n' || c == '\r' || c == '\t') continue;
-        if (c == '=') {
-            ++padding;
-            continue;
-        }
-        const int v = value(c);
-        if (v < 0 || padding > 0) return false;  // a stray character, or data after the padding
-        bits = (bits << 6) | static_cast<std::uint32_t>(v);
-        if (++count == 4) {
-            out.push_back(static_cast<std::uint8_t>(bits >> 16));
-            out.push_back(static_cast<std::uint8_t>(bits >> 8));
-            out.push_back(static_cast<std::uint8_t>(bits));
-            bits = 0;
-            count = 0;
-        }
-    }
-    if (count == 1 || padding > 2) return false;
-    if (count == 2) out.push_back(static_cast<std::uint8_t>(bits >> 4));
-    if (count == 3) {
-        out.push_back(static_cast<std::uint8_t>(bits >> 10));
-        out.push_back(static_cast<std::uint8_t>(bits >> 2));
-    }
-    return true;
-}
+enum class DocumentKind { Map, Tileset, Template };
 
 class Reader {
 public:
     explicit Reader(const std::filesystem::path& path) : _path(path), _file(path.string()) {}
 
+    // A field of an XML file is told as its elements.
     [[noreturn]] void Fail(const std::string& field, const std::string& message) const {
-        throw TiledMapError(_file, field, message);
+        throw TiledMapError(_file, _xml && _doc ? TiledMapXmlReader::ElementPath(*_doc, field) : field, message);
     }
 
-    json ParseDocument(std::string_view text) const {
+    // XML by the file's name, or by its first character (a map exported under another name).
+    json ParseDocument(std::string_view text, DocumentKind kind) {
         json doc;
-        try {
-            doc = json::parse(text.begin(), text.end());
-        } catch (const json::exception& e) {
-            Fail("", std::string("not a valid JSON file (") + e.what() + ")");
+        _xml = TiledMap::IsXmlFile(_path) || TiledMapXmlReader::LooksLikeXml(text);
+        if (_xml) {
+            if (kind == DocumentKind::Map) doc = TiledMapXmlReader::MapDocument(text, _file);
+            else if (kind == DocumentKind::Tileset) doc = TiledMapXmlReader::TilesetDocument(text, _file);
+            else doc = TiledMapXmlReader::TemplateDocument(text, _file);
+        } else {
+            try {
+                doc = json::parse(text.begin(), text.end());
+            } catch (const json::exception& e) {
+                Fail("", std::string("not a valid JSON file (") + e.what() + ")");
+            }
         }
         if (const std::string reason = Unsafe(doc); !reason.empty()) Fail("", reason);
         if (!doc.is_object()) Fail("", "the file does not hold a JSON object");
@@ -94,6 +70,7 @@ public:
     }
 
     TiledMap Map(const json& doc) {
+        _doc = &doc;
         TiledMap map;
         map.path = _path;
         CheckFileType(doc, "map");
@@ -120,6 +97,7 @@ public:
             if (!it->is_array()) Fail("tilesets", "must be a list");
             for (std::size_t i = 0; i < it->size(); ++i) map.tilesets.push_back(MapTileset((*it)[i], Index("tilesets", i)));
         }
+        _tilesets = &map.tilesets;
         const json& layers = Member(doc, "layers", "");
         if (!layers.is_array()) Fail("layers", "must be a list");
         for (std::size_t i = 0; i < layers.size(); ++i) map.layers.push_back(Layer(layers[i], Index("layers", i), 0));
@@ -128,6 +106,7 @@ public:
     }
 
     TiledTileset TilesetFile(const json& doc) {
+        _doc = &doc;
         CheckFileType(doc, "tileset");
         TiledTileset tileset = TilesetFields(doc, "");
         // The file's own header fields are written afresh when the tileset is saved.
@@ -254,28 +233,21 @@ private:
         return properties;
     }
 
-    std::vector<std::uint32_t> Data(const json& layer, const std::string& encoding, const std::string& at, std::int64_t width,
+    // The gids of `holder`'s "data" (a layer's or a chunk's), `width` × `height` of them.
+    std::vector<std::uint32_t> Data(const json& holder, const TiledLayer& layer, const std::string& at, std::int64_t width,
                                     std::int64_t height) const {
         const std::string field = Join(at, "data");
-        if (const json* compression = Optional(layer, "compression"); compression && !(compression->is_string() && compression->get<std::string>().empty())) {
-            const std::string name = compression->is_string() ? compression->get<std::string>() : compression->dump();
-            Fail(Join(at, "compression"), "tile data compressed with " + name +
-                                              " cannot be read; save the map with the tile layer format CSV (or uncompressed Base64)");
-        }
         const std::uint64_t expected = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
-        const json& value = Member(layer, "data", at);
+        // Far above any real layer (4096 × 4096 tiles): a bigger one, which a few compressed bytes
+        // can claim, would only exhaust memory.
+        if (expected > (std::uint64_t{1} << 24)) Fail(field, "the layer's " + std::to_string(expected) + " tiles are too many");
+        const json& value = Member(holder, "data", at);
         std::vector<std::uint32_t> data;
-        if (encoding == "base64") {
+        if (layer.encoding == "base64") {
             if (!value.is_string()) Fail(field, "base64 data must be a text");
-            std::vector<std::uint8_t> bytes;
-            if (!DecodeBase64(value.get<std::string>(), bytes)) Fail(field, "is not valid base64");
-            if (bytes.size() != expected * 4)
-                Fail(field, "holds " + std::to_string(bytes.size() / 4) + " tiles, the layer needs " + std::to_string(expected));
-            data.resize(bytes.size() / 4);
-            for (std::size_t i = 0; i < data.size(); ++i)  // little-endian, as the editor writes it
-                data[i] = static_cast<std::uint32_t>(bytes[4 * i]) | static_cast<std::uint32_t>(bytes[4 * i + 1]) << 8 |
-                          static_cast<std::uint32_t>(bytes[4 * i + 2]) << 16 | static_cast<std::uint32_t>(bytes[4 * i + 3]) << 24;
-        } else if (encoding.empty() || encoding == "csv") {
+            const std::string error = TiledTileData::Decode(value.get<std::string>(), layer.compression, static_cast<std::size_t>(expected), data);
+            if (!error.empty()) Fail(field, error);
+        } else if (layer.encoding.empty() || layer.encoding == "csv" || layer.encoding == "xml") {
             if (!value.is_array()) Fail(field, "must be a list of tile ids");
             if (value.size() != expected)
                 Fail(field, "holds " + std::to_string(value.size()) + " tiles, the layer needs " + std::to_string(expected));
@@ -287,7 +259,7 @@ private:
                 data.push_back(static_cast<std::uint32_t>(gid.get<std::uint64_t>()));
             }
         } else {
-            Fail(Join(at, "encoding"), "unknown encoding \"" + encoding + "\" (csv or base64)");
+            Fail(Join(at, "encoding"), "unknown encoding \"" + layer.encoding + "\" (csv or base64)");
         }
         return data;
     }
@@ -310,6 +282,11 @@ private:
             layer.width = Int(object, "width", at, true, 0, 0);
             layer.height = Int(object, "height", at, true, 0, 0);
             layer.encoding = String(object, "encoding", at, false);
+            layer.compression = String(object, "compression", at, false);
+            if (!layer.compression.empty() && layer.encoding != "base64")
+                Fail(Join(at, "compression"), "compression \"" + layer.compression + "\" needs the encoding base64");
+            if (!TiledTileData::IsCompression(layer.compression))
+                Fail(Join(at, "compression"), "unknown compression \"" + layer.compression + "\" (zlib, gzip or zstd)");
             if (_infinite) {
                 layer.startX = Int(object, "startx", at, false, 0);
                 layer.startY = Int(object, "starty", at, false, 0);
@@ -324,12 +301,12 @@ private:
                     chunk.y = Int(c, "y", here, true, 0);
                     chunk.width = Int(c, "width", here, true, 0, 0);
                     chunk.height = Int(c, "height", here, true, 0, 0);
-                    chunk.data = Data(c, layer.encoding, here, chunk.width, chunk.height);
+                    chunk.data = Data(c, layer, here, chunk.width, chunk.height);
                     layer.chunks.push_back(std::move(chunk));
                 }
             } else {
                 if (object.contains("chunks")) Fail(Join(at, "chunks"), "chunks belong to infinite maps; this map is not infinite");
-                layer.data = Data(object, layer.encoding, at, layer.width, layer.height);
+                layer.data = Data(object, layer, at, layer.width, layer.height);
             }
             layer.extra = Extra(object, {"type", "id", "name", "visible", "opacity", "offsetx", "offsety", "x", "y", "properties",
                                          "width", "height", "encoding", "compression", "startx", "starty", "chunks", "data"});
@@ -369,9 +346,80 @@ private:
         return points;
     }
 
-    TiledMapObject Object(const json& object, const std::string& at) const {
-        if (!object.is_object()) Fail(at, "must be an object");
+    // A template file, read once per reader.
+    const json& Template(const std::filesystem::path& file, const std::string& field) {
+        if (auto it = _templates.find(file); it != _templates.end()) return it->second;
+        std::string text;
+        try {
+            text = Files::Read(file, Files::Kind::Map);
+        } catch (const Files::ReadError& e) {
+            Fail(field, e.what());
+        }
+        Reader inner(file);
+        json document = inner.ParseDocument(text, DocumentKind::Template);
+        inner._doc = &document;
+        inner.CheckFileType(document, "template");
+        if (!document.contains("object") || !document["object"].is_object()) inner.Fail("object", "field is missing");
+        if (document.contains("tileset")) {
+            const json& tileset = document["tileset"];
+            if (!tileset.is_object()) inner.Fail("tileset", "must be an object");
+            (void)inner.Int(tileset, "firstgid", "tileset", true, 1, 1);
+            (void)inner.String(tileset, "source", "tileset", true);
+        }
+        return _templates.emplace(file, std::move(document)).first->second;
+    }
+
+    // The object an instance of a template stands for: the template's fields under the instance's
+    // own. `templateObject` gets the template's object, its gid in the map's numbering.
+    json Instantiated(const json& instance, const std::string& at, json& templateObject) {
+        const json* reference = Optional(instance, "template");
+        if (!reference) return instance;
+        const std::string field = Join(at, "template");
+        if (!reference->is_string() || reference->get<std::string>().empty()) Fail(field, "must be the template's file name");
+        const std::filesystem::path file = (_path.parent_path() / reference->get<std::string>()).lexically_normal();
+        const json& document = Template(file, field);
+        json object = document["object"];
+        if (const auto gid = object.find("gid"); gid != object.end()) {
+            if (!gid->is_number_unsigned() || gid->get<std::uint64_t>() > 0xFFFFFFFFu) Fail(field, "the template's gid must be a tile id");
+            const std::uint32_t value = static_cast<std::uint32_t>(gid->get<std::uint64_t>());
+            const json* tileset = document.contains("tileset") ? &document["tileset"] : nullptr;
+            if (!tileset) Fail(field, "the template's tile object names no tileset");
+            const std::filesystem::path tilesetFile = (file.parent_path() / (*tileset)["source"].get<std::string>()).lexically_normal();
+            const TiledTileset* inMap = nullptr;
+            if (_tilesets)
+                for (const TiledTileset& t : *_tilesets)
+                    if (!t.source.empty() && (_path.parent_path() / t.source).lexically_normal() == tilesetFile) inMap = &t;
+            if (!inMap) Fail(field, "the template's tile comes from the tileset " + tilesetFile.string() + ", which the map does not use");
+            const std::int64_t local = static_cast<std::int64_t>(TiledGid::Id(value)) - (*tileset)["firstgid"].get<std::int64_t>();
+            if (local < 0 || local > 0x0FFFFFFF - inMap->firstGid) Fail(field, "the template's gid lies outside its tileset");
+            *gid = TiledGid::Flags(value) | static_cast<std::uint32_t>(inMap->firstGid + local);
+        }
+        templateObject = object;
+        for (auto it = instance.begin(); it != instance.end(); ++it) {
+            if (it.key() != "properties" || !it->is_array() || !object.contains("properties") || !object["properties"].is_array()) {
+                object[it.key()] = it.value();
+                continue;
+            }
+            // Properties merge by name: the instance's replace the template's.
+            json merged = object["properties"];
+            for (const json& p : *it) {
+                bool replaced = false;
+                for (json& q : merged)
+                    if (q.is_object() && p.is_object() && q.value("name", json()) == p.value("name", json())) {
+                        q = p;
+                        replaced = true;
+                    }
+                if (!replaced) merged.push_back(p);
+            }
+            object["properties"] = std::move(merged);
+        }
+        return object;
+    }
+
+    TiledMapObject Object(const json& instance, const std::string& at) {
+        if (!instance.is_object()) Fail(at, "must be an object");
         TiledMapObject o;
+        const json object = Instantiated(instance, at, o.templateObject);
         o.id = Int(object, "id", at, false, 0);
         o.name = String(object, "name", at, false);
         // The object's class is "type" in most editor versions and "class" in a few.
@@ -410,7 +458,8 @@ private:
                 Fail(Join(at, "source"), e.what());
             }
             Reader inner(file);
-            TiledTileset tileset = inner.TilesetFile(inner.ParseDocument(text));
+            const json document = inner.ParseDocument(text, DocumentKind::Tileset);
+            TiledTileset tileset = inner.TilesetFile(document);
             tileset.firstGid = firstGid;
             tileset.source = name;
             return tileset;
@@ -434,6 +483,10 @@ private:
         if (!t.image.empty()) {
             t.imageWidth = Int(object, "imagewidth", at, true, 0, 0);
             t.imageHeight = Int(object, "imageheight", at, true, 0, 0);
+            t.transparentColor = String(object, "transparentcolor", at, false);
+            Color key;
+            if (!t.transparentColor.empty() && !TiledProperty::ParseColor(t.transparentColor, key))
+                Fail(Join(at, "transparentcolor"), "\"" + t.transparentColor + "\" is not a colour #rrggbb");
             if (t.tileCount > 0 && t.columns == 0) Fail(Join(at, "columns"), "a tileset cut from an image needs at least one column");
         }
         t.properties = Properties(object, at);
@@ -447,17 +500,16 @@ private:
                 tile.id = Int(entry, "id", here, true, 0, 0);
                 tile.type = entry.contains("type") ? String(entry, "type", here, false) : String(entry, "class", here, false);
                 tile.image = String(entry, "image", here, false);
-                if (!tile.image.empty()) {
-                    tile.imageWidth = Int(entry, "imagewidth", here, true, 0, 0);
-                    tile.imageHeight = Int(entry, "imageheight", here, true, 0, 0);
-                }
+                // The editor leaves the size out when it could not open the image; the image gives it.
+                tile.imageWidth = Int(entry, "imagewidth", here, false, 0, 0);
+                tile.imageHeight = Int(entry, "imageheight", here, false, 0, 0);
                 tile.properties = Properties(entry, here);
                 tile.extra = Extra(entry, {"id", "type", "class", "image", "imagewidth", "imageheight", "properties"});
                 t.tiles.push_back(std::move(tile));
             }
         }
         t.extra = Extra(object, {"name", "tilewidth", "tileheight", "tilecount", "image", "columns", "margin", "spacing", "imagewidth",
-                                 "imageheight", "properties", "tiles", "source"});
+                                 "imageheight", "transparentcolor", "properties", "tiles", "source"});
         return t;
     }
 
@@ -483,17 +535,23 @@ private:
     std::filesystem::path _path;
     std::string _file;
     bool _infinite = false;
+    bool _xml = false;
+    const json* _doc = nullptr;                           // the document being read, for errors
+    const std::vector<TiledTileset>* _tilesets = nullptr;  // the map's, once read
+    std::map<std::filesystem::path, json> _templates;     // template files read, by path
 };
 }  // namespace
 
 namespace TiledMapReader {
 TiledMap ReadMap(std::string_view text, const std::filesystem::path& path) {
     Reader reader(path);
-    return reader.Map(reader.ParseDocument(text));
+    const json document = reader.ParseDocument(text, DocumentKind::Map);
+    return reader.Map(document);
 }
 
 TiledTileset ReadTilesetFile(std::string_view text, const std::filesystem::path& path) {
     Reader reader(path);
-    return reader.TilesetFile(reader.ParseDocument(text));
+    const json document = reader.ParseDocument(text, DocumentKind::Tileset);
+    return reader.TilesetFile(document);
 }
 }  // namespace TiledMapReader

@@ -1,6 +1,10 @@
 #include "engine/render/TiledMapWriter.h"
 
 #include <cmath>
+#include <iterator>
+
+#include "engine/render/TiledMapXmlWriter.h"
+#include "engine/render/TiledTileData.h"
 
 using nlohmann::json;
 
@@ -40,24 +44,44 @@ void PutProperties(json& out, const TiledProperties& properties) {
     out["properties"] = std::move(list);
 }
 
-json Data(const std::vector<std::uint32_t>& data, const std::string& encoding) {
-    if (encoding != "base64") return data;
-    static const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string bytes;
-    bytes.reserve(data.size() * 4);
-    for (std::uint32_t gid : data)
-        for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<char>((gid >> shift) & 0xFF));
-    std::string text;
-    for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
-        std::uint32_t bits = 0;
-        for (std::size_t k = 0; k < 3; ++k) bits = (bits << 8) | (k < n ? static_cast<std::uint8_t>(bytes[i + k]) : 0u);
-        for (std::size_t k = 0; k < 4; ++k) text.push_back(k <= n ? alphabet[(bits >> (18 - 6 * k)) & 0x3F] : '=');
-    }
-    return text;
+json Data(const std::vector<std::uint32_t>& data, const TiledLayer& layer, int compressionLevel) {
+    if (layer.encoding != "base64") return data;
+    return TiledTileData::Encode(data, layer.compression, compressionLevel);
 }
 
-json Object(const TiledMapObject& o) {
+// What the reader assumes for an object field the file leaves out.
+json ObjectDefault(const std::string& key) {
+    if (key == "name" || key == "type") return "";
+    if (key == "width" || key == "height" || key == "rotation") return 0;
+    if (key == "visible") return true;
+    return nullptr;
+}
+
+// An instance of a template writes only what differs from its template.
+void KeepOnlyChanges(json& out, const json& templateObject) {
+    for (auto it = out.begin(); it != out.end();) {
+        const std::string& key = it.key();
+        bool same = false;
+        if (key == "properties" && templateObject.contains("properties") && it->is_array()) {
+            json changed = json::array();
+            for (const json& p : *it) {
+                bool inTemplate = false;
+                for (const json& q : templateObject["properties"])
+                    inTemplate = inTemplate || (q.value("name", "") == p.value("name", "") && q.value("type", "string") == p.value("type", "string") &&
+                                                q.value("value", json()) == p.value("value", json()));
+                if (!inTemplate) changed.push_back(p);
+            }
+            *it = changed;
+            same = changed.empty();
+        } else if (key != "id" && key != "x" && key != "y" && key != "template") {
+            auto t = templateObject.find(key);
+            same = t != templateObject.end() ? *t == *it : *it == ObjectDefault(key);
+        }
+        it = same ? out.erase(it) : std::next(it);
+    }
+}
+
+json Object(const TiledMapObject& o, const std::filesystem::path& from, const std::filesystem::path& to) {
     json out = {{"id", o.id},           {"name", o.name},     {"type", o.type},
                 {"x", Number(o.x)},     {"y", Number(o.y)},   {"width", Number(o.width)},
                 {"height", Number(o.height)}, {"rotation", Number(o.rotation)}, {"visible", o.visible}};
@@ -73,10 +97,13 @@ json Object(const TiledMapObject& o) {
     if (!o.polyline.empty()) out["polyline"] = points(o.polyline);
     PutProperties(out, o.properties);
     Merge(out, o.extra);
+    if (auto t = out.find("template"); t != out.end() && t->is_string()) *t = Rebase(t->get<std::string>(), from, to);
+    if (o.templateObject.is_object()) KeepOnlyChanges(out, o.templateObject);
     return out;
 }
 
-json Layer(const TiledLayer& layer, bool infinite) {
+json Layer(const TiledLayer& layer, const TiledMap& map, const std::filesystem::path& to, bool forXml) {
+    const bool infinite = map.infinite;
     json out = {{"id", layer.id}, {"name", layer.name}, {"visible", layer.visible}, {"opacity", Number(layer.opacity)},
                 {"x", layer.x},   {"y", layer.y}};
     if (layer.offsetX != 0) out["offsetx"] = Number(layer.offsetX);
@@ -86,34 +113,36 @@ json Layer(const TiledLayer& layer, bool infinite) {
             out["type"] = "tilelayer";
             out["width"] = layer.width;
             out["height"] = layer.height;
-            if (!layer.encoding.empty()) out["encoding"] = layer.encoding;
+            if (forXml) out["encoding"] = layer.encoding.empty() ? "csv" : layer.encoding;
+            else if (!layer.encoding.empty() && layer.encoding != "xml") out["encoding"] = layer.encoding;
+            if (layer.encoding == "base64" && !layer.compression.empty()) out["compression"] = layer.compression;
             if (infinite) {
                 out["startx"] = layer.startX;
                 out["starty"] = layer.startY;
                 json chunks = json::array();
                 for (const TiledChunk& c : layer.chunks)
-                    chunks.push_back({{"x", c.x}, {"y", c.y}, {"width", c.width}, {"height", c.height}, {"data", Data(c.data, layer.encoding)}});
+                    chunks.push_back({{"x", c.x}, {"y", c.y}, {"width", c.width}, {"height", c.height}, {"data", Data(c.data, layer, map.compressionLevel)}});
                 out["chunks"] = std::move(chunks);
             } else {
-                out["data"] = Data(layer.data, layer.encoding);
+                out["data"] = Data(layer.data, layer, map.compressionLevel);
             }
             break;
         case TiledLayerType::Object: {
             out["type"] = "objectgroup";
             out["draworder"] = layer.drawOrder;
             json objects = json::array();
-            for (const TiledMapObject& o : layer.objects) objects.push_back(Object(o));
+            for (const TiledMapObject& o : layer.objects) objects.push_back(Object(o, map.Folder(), to));
             out["objects"] = std::move(objects);
             break;
         }
         case TiledLayerType::Image:
             out["type"] = "imagelayer";
-            out["image"] = layer.image;
+            out["image"] = Rebase(layer.image, map.Folder(), to);
             break;
         case TiledLayerType::Group: {
             out["type"] = "group";
             json layers = json::array();
-            for (const TiledLayer& child : layer.layers) layers.push_back(Layer(child, infinite));
+            for (const TiledLayer& child : layer.layers) layers.push_back(Layer(child, map, to, forXml));
             out["layers"] = std::move(layers);
             break;
         }
@@ -131,6 +160,7 @@ json TilesetFields(const TiledTileset& t, const std::filesystem::path& from, con
         out["image"] = Rebase(t.image, from, to);
         out["imagewidth"] = t.imageWidth;
         out["imageheight"] = t.imageHeight;
+        if (!t.transparentColor.empty()) out["transparentcolor"] = t.transparentColor;
     }
     if (!t.tiles.empty()) {
         json tiles = json::array();
@@ -213,7 +243,7 @@ void Write(const json& value, int indent, std::string& out, int rowLength) {
 }  // namespace
 
 namespace TiledMapWriter {
-json MapDocument(const TiledMap& map, const std::filesystem::path& targetFolder) {
+json MapDocument(const TiledMap& map, const std::filesystem::path& targetFolder, bool forXml) {
     json out = {{"type", "map"},
                 {"version", map.version},
                 {"tiledversion", map.tiledVersion},
@@ -228,7 +258,7 @@ json MapDocument(const TiledMap& map, const std::filesystem::path& targetFolder)
                 {"nextobjectid", map.nextObjectId},
                 {"compressionlevel", map.compressionLevel}};
     json layers = json::array();
-    for (const TiledLayer& layer : map.layers) layers.push_back(Layer(layer, map.infinite));
+    for (const TiledLayer& layer : map.layers) layers.push_back(Layer(layer, map, targetFolder, forXml));
     out["layers"] = std::move(layers);
     json tilesets = json::array();
     for (const TiledTileset& t : map.tilesets) {
@@ -259,5 +289,16 @@ std::string Format(const json& document) {
     Write(document, 0, out, 0);
     out += "\n";
     return out;
+}
+
+std::string MapText(const TiledMap& map, const std::filesystem::path& file) {
+    const bool xml = TiledMap::IsXmlFile(file);
+    const json document = MapDocument(map, file.parent_path(), xml);
+    return xml ? TiledMapXmlWriter::Map(document) : Format(document);
+}
+
+std::string TilesetText(const TiledTileset& tileset, const std::filesystem::path& file) {
+    const json document = TilesetDocument(tileset);
+    return TiledMap::IsXmlFile(file) ? TiledMapXmlWriter::Tileset(document) : Format(document);
 }
 }  // namespace TiledMapWriter

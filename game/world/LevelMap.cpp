@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/TilemapCollider2D.h"
@@ -29,6 +30,20 @@ void MarkTileLayers(const std::vector<TiledLayer>& layers, Transform& parent) {
         if (layer.properties.GetBool("collider") && !node->gameObject().GetComponent<TilemapCollider2D>())
             node->gameObject().AddComponent<TilemapCollider2D>();
     }
+}
+
+// The first tile layer of the map, groups searched in order: the ground of a map that names none.
+Transform* FirstTileLayer(const std::vector<TiledLayer>& layers, Transform& parent) {
+    for (const TiledLayer& layer : layers) {
+        Transform* node = parent.Find(layer.name);
+        if (!node) continue;
+        if (layer.type == TiledLayerType::Group) {
+            if (Transform* found = FirstTileLayer(layer.layers, *node)) return found;
+        } else if (layer.type == TiledLayerType::Tile && node->gameObject().GetComponent<Tilemap>()) {
+            return node;
+        }
+    }
+    return nullptr;
 }
 
 // The template of the object a map object stands for: its component with the authored fields,
@@ -65,8 +80,16 @@ GameObject* LevelMap::Build(const std::filesystem::path& mapFile, Transform* par
     Transform* groundNode = level->transform().Find(GroundLayer);
     Tilemap* ground = groundNode ? groundNode->gameObject().GetComponent<Tilemap>() : nullptr;
     if (!ground) {
+        // A map drawn for another game still plays: its lowest tile layer is the floor.
+        groundNode = FirstTileLayer(loader.Map().layers, level->transform());
+        ground = groundNode ? groundNode->gameObject().GetComponent<Tilemap>() : nullptr;
+        if (ground)
+            Log::Info(file + ": the map has no tile layer \"" + std::string(GroundLayer) + "\"; its first tile layer \"" +
+                      groundNode->gameObject().Name() + "\" is the ground");
+    }
+    if (!ground) {
         GameObject::DestroyImmediate(level);
-        throw LevelMapError(file + ": the map has no tile layer \"" + std::string(GroundLayer) + "\"");
+        throw LevelMapError(file + ": the map has no tile layer");
     }
     ground->CompressBounds();
     WorldBorder::Create(ground->CellBounds(), &level->transform());
@@ -85,6 +108,19 @@ GameObject* LevelMap::Build(const std::filesystem::path& mapFile, Transform* par
         }
     }
     return level;
+}
+
+Vector2 LevelMap::Centre(const GameObject& level) {
+    Transform* groundNode = level.transform().Find(GroundLayer);
+    const Tilemap* ground = groundNode ? groundNode->gameObject().GetComponent<Tilemap>() : nullptr;
+    std::vector<Tilemap*> tilemaps;
+    if (!ground) level.GetComponentsInChildren(tilemaps, true);
+    if (!ground && !tilemaps.empty()) ground = tilemaps.front();
+    if (!ground) return {level.transform().Position().x, level.transform().Position().y};
+    const BoundsInt bounds = ground->CellBounds();
+    const Vector3 origin = ground->transform().Position();
+    return {origin.x + static_cast<float>(bounds.position.x) + static_cast<float>(bounds.size.x) / 2.f,
+            origin.y + static_cast<float>(bounds.position.y) + static_cast<float>(bounds.size.y) / 2.f};
 }
 
 std::filesystem::path LevelMap::HeroBaseFile() { return HeroBaseIn(Resources::DataFolder()); }

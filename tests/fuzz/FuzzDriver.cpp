@@ -24,7 +24,10 @@ void Run(const std::string& input) {
 
 std::string Mutate(std::string s, RandomSource& random) {
     static const char* tokens[] = {"{", "}", "[", "]", "\"", ":", ",", "null", "1e999", "-2147483649", "\"int\"",
-                                   "\"float\"", "\"string\"", "\\u0000", "\xff", "nan", "\"values\""};
+                                   "\"float\"", "\"string\"", "\\u0000", "\xff", "nan", "\"values\"",
+                                   // XML: elements, attributes and the encodings of tile data
+                                   "<", ">", "/>", "</", "=\"", "<layer>", "<data encoding=\"base64\" compression=\"zlib\">",
+                                   "<chunk x=\"0\" y=\"0\" width=\"2\" height=\"2\">", "&amp;", "<![CDATA[", "eJxjYGBgAAAABAAB"};
     const int edits = random.Range(1, 6);
     for (int e = 0; e < edits; ++e) {
         const int pos = s.empty() ? 0 : random.Range(0, static_cast<int>(s.size()));

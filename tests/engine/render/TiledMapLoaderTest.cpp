@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TiledMapError.h"
 #include "engine/render/TiledObject.h"
@@ -156,6 +157,53 @@ TEST_F(TiledMapLoaderTest, ObjectsCarryTheirRecordAtWorldPositions) {
     ASSERT_NE(fence, nullptr) << "an object without a name is named by its id";
     EXPECT_FALSE(fence->gameObject().ActiveSelf());
     EXPECT_FLOAT_EQ(root.Find("spawns/pond")->LocalAngle(), -45.f) << "clockwise in the editor";
+}
+
+// An XML map: its tileset has a margin, spacing and a see-through colour, its tile objects draw.
+TEST_F(TiledMapLoaderTest, XmlMapsCutSpacedTilesKeyTheirColourAndDrawTileObjects) {
+    for (const char* file : {"objects.tmx", "terrain.tsx", "chest.tx"}) std::filesystem::copy_file(Fixtures / file, temp / file);
+    // Margin 2, spacing 1: tile i sits at (2 + 17 column, 2 + 17 row) with colour 0xFF0000(10 + i);
+    // the gaps are grey, and each tile's first pixel is the key colour (magenta).
+    constexpr std::uint32_t Magenta = 0xFFFF00FFu, Gap = 0xFF808080u;
+    std::vector<std::uint32_t> pixels(37 * 37, Gap);
+    for (int tile = 0; tile < 4; ++tile)
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                pixels[static_cast<std::size_t>(2 + 17 * (tile / 2) + y) * 37 + 2 + 17 * (tile % 2) + x] =
+                    x == 0 && y == 0 ? Magenta : 0xFF000000u | static_cast<std::uint32_t>(10 + tile);
+    Texture("terrain-spaced", 37, 37, std::move(pixels)).SavePng(temp / "terrain-spaced.png");
+
+    TiledMapLoader loader(TiledMap::Load(temp / "objects.tmx"));
+    for (std::uint32_t gid = 1; gid <= 4; ++gid) {
+        const auto tile = loader.TileForGid(gid);
+        ASSERT_NE(tile, nullptr);
+        const Sprite& sprite = *tile->sprite;
+        EXPECT_EQ(sprite.rect, (RectInt{2 + 17 * static_cast<int>((gid - 1) % 2), 2 + 17 * static_cast<int>((gid - 1) / 2), 16, 16}));
+        EXPECT_EQ(sprite.texture->Pixel(sprite.rect.x + 5, sprite.rect.y + 5), 0xFF000000u | (9 + gid));
+        EXPECT_EQ(sprite.texture->Pixel(sprite.rect.x, sprite.rect.y), 0u) << "the key colour is see-through";
+    }
+    EXPECT_EQ(loader.TileForGid(2)->name, "brick") << "named by its property";
+
+    Transform& root = loader.Instantiate(nullptr)->transform();
+    EXPECT_EQ(At(root, "world/ground", {0, 2, 0})->name, "terrain/0");
+    // The chest comes from its template: tile 4 of the map, standing on its bottom-left corner,
+    // above the one tile layer below its layer.
+    Transform* chest = root.Find("things/chest");
+    ASSERT_NE(chest, nullptr);
+    const SpriteRenderer* picture = chest->gameObject().GetComponent<SpriteRenderer>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->GetSprite()->rect, loader.TileForGid(4)->sprite->rect);
+    EXPECT_EQ(picture->GetSprite()->pivot, (Vector2{0, 0}));
+    EXPECT_EQ(picture->DrawSize(), (Vector2{1, 1}));
+    EXPECT_EQ(picture->SortingOrder(), 0);
+    EXPECT_EQ(chest->Position(), (Vector3{2, 0, 0}));  // (32, 48) px on a map 3 tiles high
+    EXPECT_EQ(root.Find("things/big chest")->gameObject().GetComponent<TiledObject>()->Properties().GetInt("gold"), 50);
+    // A flipped tile object draws the flipped picture: the rock, 16 px wide and high, upside down.
+    const SpriteRenderer* rock = root.Find("things/rock")->gameObject().GetComponent<SpriteRenderer>();
+    ASSERT_NE(rock, nullptr);
+    EXPECT_EQ(rock->GetSprite()->texture.get(), loader.TileForGid(TiledGid::FlippedVertically | 6)->sprite->texture.get());
+    EXPECT_EQ(root.Find("spawn"), nullptr);
+    EXPECT_EQ(root.Find("things/spawn")->gameObject().GetComponent<SpriteRenderer>(), nullptr) << "only tile objects draw";
 }
 
 TEST_F(TiledMapLoaderTest, InfiniteMapsFlipRowsAboutTheMapHeight) {

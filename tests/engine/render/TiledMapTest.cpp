@@ -257,19 +257,41 @@ TEST_P(TiledMapErrorTest, NamesTheFileAndTheField) {
     }
 }
 
-void CompressedLayer(json& doc, const char* method) {
+void CompressedLayer(json& doc, const char* method, const char* data) {
     doc["layers"][0]["encoding"] = "base64";
     doc["layers"][0]["compression"] = method;
-    doc["layers"][0]["data"] = "eJxjZGBgYAQAAAQAAQ==";
+    doc["layers"][0]["data"] = data;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TiledMapErrorTest,
     testing::Values(
         ErrorCase{"MissingWidth", [](json& d, const TempFolder&) { d.erase("width"); }, "level.tmj", "width", "missing"},
-        ErrorCase{"Zlib", [](json& d, const TempFolder&) { CompressedLayer(d, "zlib"); }, "level.tmj", "layers[0].compression", "CSV"},
-        ErrorCase{"Gzip", [](json& d, const TempFolder&) { CompressedLayer(d, "gzip"); }, "level.tmj", "layers[0].compression", "gzip"},
-        ErrorCase{"Zstd", [](json& d, const TempFolder&) { CompressedLayer(d, "zstd"); }, "level.tmj", "layers[0].compression", "zstd"},
+        // Compressed data must unpack to exactly the layer's tiles.
+        ErrorCase{"ZlibOfThreeTiles", [](json& d, const TempFolder&) { CompressedLayer(d, "zlib", "eJxjZEAAAAAYAAI="); }, "level.tmj",
+                  "layers[0].data", "zlib data: unpacks to 3 tiles, the layer needs 4"},
+        ErrorCase{"ZstdOfFiveTiles", [](json& d, const TempFolder&) { CompressedLayer(d, "zstd", "KLUv/QRYhQAAUAEAAQAAAAEAAAABABvAAjTJLdM="); },
+                  "level.tmj", "layers[0].data", "zstd data: unpacks to more tiles than the layer holds"},
+        ErrorCase{"GzipCutShort", [](json& d, const TempFolder&) { CompressedLayer(d, "gzip", "H4sIAAAAAAACA2NkQABGIAYAob0="); }, "level.tmj",
+                  "layers[0].data", "gzip data: the compressed data ends early"},
+        ErrorCase{"ZlibDamaged", [](json& d, const TempFolder&) { CompressedLayer(d, "zlib", "AAECAwQFBgcICQ=="); }, "level.tmj",
+                  "layers[0].data", "zlib data: the compressed data is damaged"},
+        // A few compressed bytes cannot make the game unpack a layer of any size it likes.
+        ErrorCase{"HugeCompressedLayer",
+                  [](json& d, const TempFolder&) {
+                      CompressedLayer(d, "zlib", "eJxjZEAAAAAYAAI=");
+                      d["layers"][0]["width"] = 5000;
+                      d["layers"][0]["height"] = 5000;
+                  },
+                  "level.tmj", "layers[0].data", "25000000 tiles are too many"},
+        ErrorCase{"UnknownCompression", [](json& d, const TempFolder&) { CompressedLayer(d, "lzma", "AAAA"); }, "level.tmj",
+                  "layers[0].compression", "unknown compression \"lzma\""},
+        ErrorCase{"CompressedCsv",
+                  [](json& d, const TempFolder&) {
+                      CompressedLayer(d, "zlib", "");
+                      d["layers"][0]["encoding"] = "csv";
+                  },
+                  "level.tmj", "layers[0].compression", "needs the encoding base64"},
         ErrorCase{"Isometric", [](json& d, const TempFolder&) { d["orientation"] = "isometric"; }, "level.tmj", "orientation",
                   "only orthogonal"},
         ErrorCase{"UnreadableTileset", [](json& d, const TempFolder&) { d["tilesets"] = {{{"firstgid", 1}, {"source", "gone.tsj"}}}; },
