@@ -83,6 +83,11 @@ void BuyDialogWindow::Buy(const std::function<void()>& action) {
         if (action) action();
         return;
     }
+    // The question leads to the shop; a build without the shop only tells, so that no yes goes nowhere.
+    if (!UIEventListener::IsRegistered(WindowId::ShopWindow)) {
+        DialogWindow::ShowOkDialog("Need more gems", "OK");
+        return;
+    }
     DialogWindow::ShowDialog(
         "Need more gems", [] { UIEventListener::ShowWindow(WindowId::ShopWindow, {}, true); }, nullptr);
 }

@@ -77,9 +77,10 @@ TEST_F(BuyDialogWindowTest, TooFewGemsAskForMoreAndChangeNothing) {
     ASSERT_EQ(windows->Queue().size(), 2u);
     EXPECT_EQ(windows->Queue().back().Id, WindowId::Dialog);
     EXPECT_EQ(TextAt("Dialog/Message"), "Need more gems");
-    EXPECT_TRUE(Shown("Dialog/No"));
-
-    // Yes leads to the shop (not in this build); either answer brings the offer back.
+    // The question would lead to the shop; a build without the shop only tells, with one button,
+    // which brings the offer back.
+    EXPECT_FALSE(Shown("Dialog/No"));
+    EXPECT_EQ(TextAt("Dialog/Yes/Label"), "OK");
     Find<DialogWindow>("Dialog")->YesButton()->Press();
     ASSERT_EQ(windows->Queue().size(), 1u);
     EXPECT_TRUE(Shown("BuyDialog"));
