@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -151,6 +152,22 @@ struct TiledLayer {
     // The gid at a tile of the layer (x right, y down, in the map's tile coordinates); 0 outside
     // the stored tiles.
     std::uint32_t GidAt(int tileX, int tileY) const;
+
+    // Calls visit(tileX, tileY, gid) for every stored tile that is not empty, row by row (the
+    // chunks one after the other). A map put together in code may hold less data than its size
+    // says; what is missing is empty.
+    template <class Visit>
+    void ForEachTile(Visit&& visit) const {
+        auto walk = [&](int originX, int originY, int w, int h, const std::vector<std::uint32_t>& gids) {
+            for (int row = 0; row < h; ++row)
+                for (int column = 0; column < w; ++column) {
+                    const std::size_t index = static_cast<std::size_t>(row) * static_cast<std::size_t>(w) + static_cast<std::size_t>(column);
+                    if (index < gids.size() && gids[index] != 0) visit(originX + column, originY + row, gids[index]);
+                }
+        };
+        if (chunks.empty()) walk(0, 0, width, height, data);
+        for (const TiledChunk& chunk : chunks) walk(chunk.x, chunk.y, chunk.width, chunk.height, chunk.data);
+    }
 };
 
 // A tile of a tileset that has something of its own: properties, a class, its own image (tilesets

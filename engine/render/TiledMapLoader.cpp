@@ -190,19 +190,7 @@ GameObject* TiledMapLoader::Instantiate(Transform* parent, const std::string& ro
 }
 
 void TiledMapLoader::FillTilemap(const TiledLayer& layer, Tilemap& tilemap, int z) {
-    auto put = [&](int tileX, int tileY, std::uint32_t gid) {
-        if (gid != 0) tilemap.SetTile(CellOf(tileX, tileY, z), TileForGid(gid));
-    };
-    // Sizes are checked when a file is read; a map put together in code may not hold to them.
-    if (layer.chunks.empty())
-        for (int row = 0; row < layer.height; ++row)
-            for (int column = 0; column < layer.width; ++column) put(column, row, layer.GidAt(column, row));
-    for (const TiledChunk& chunk : layer.chunks)
-        for (int row = 0; row < chunk.height; ++row)
-            for (int column = 0; column < chunk.width; ++column) {
-                const std::size_t index = static_cast<std::size_t>(row) * chunk.width + column;
-                if (index < chunk.data.size()) put(chunk.x + column, chunk.y + row, chunk.data[index]);
-            }
+    layer.ForEachTile([&](int tileX, int tileY, std::uint32_t gid) { tilemap.SetTile(CellOf(tileX, tileY, z), TileForGid(gid)); });
 }
 
 void TiledMapLoader::BuildLayer(const TiledLayer& layer, Transform& parent, Transform& root, const std::string& field) {

@@ -8,19 +8,7 @@ namespace MapCells {
 
 void ForEachTile(const TiledMap& map, const TiledLayer& layer, const std::function<void(Vector2Int, std::uint32_t)>& visit) {
     if (layer.type != TiledLayerType::Tile) return;
-    // A map put together in code may hold less data than its size says.
-    for (int row = 0; row < layer.height && layer.chunks.empty(); ++row)
-        for (int column = 0; column < layer.width; ++column) {
-            const std::size_t index = static_cast<std::size_t>(row) * static_cast<std::size_t>(layer.width) + static_cast<std::size_t>(column);
-            if (index < layer.data.size() && layer.data[index] != 0) visit(CellOf(map, column, row), layer.data[index]);
-        }
-    for (const TiledChunk& chunk : layer.chunks)
-        for (int row = 0; row < chunk.height; ++row)
-            for (int column = 0; column < chunk.width; ++column) {
-                const std::size_t index = static_cast<std::size_t>(row) * static_cast<std::size_t>(chunk.width) + static_cast<std::size_t>(column);
-                if (index < chunk.data.size() && chunk.data[index] != 0)
-                    visit(CellOf(map, chunk.x + column, chunk.y + row), chunk.data[index]);
-            }
+    layer.ForEachTile([&](int tileX, int tileY, std::uint32_t gid) { visit(CellOf(map, tileX, tileY), gid); });
 }
 
 namespace {
