@@ -20,14 +20,14 @@
 #include "engine/input/SdlInput.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SdlBackend.h"
-#include "engine/render/Window.h"
+#include "engine/render/DesktopWindow.h"
 
 namespace {
 // The game's window, or nullptr when it cannot open (said on the standard error).
-std::unique_ptr<Window> OpenWindow() {
-    std::unique_ptr<Window> window;
+std::unique_ptr<DesktopWindow> OpenWindow() {
+    std::unique_ptr<DesktopWindow> window;
     try {
-        window = std::make_unique<Window>("Hero Base", 1280, 720);
+        window = std::make_unique<DesktopWindow>("Hero Base", 1280, 720);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "herobase: %s\n", e.what());
         std::fprintf(stderr, "herobase: without a display, run it headless: herobase --headless --demo\n");
@@ -38,8 +38,8 @@ std::unique_ptr<Window> OpenWindow() {
 
 // What the window's events do to the game: quit, focus, minimise, the screenshot key; every other
 // event goes to the console overlay when it takes it, else to the game's input.
-Window::Events WindowEvents(Engine& engine, GameSession& session, Window& window, SdlInput& input, ConsoleOverlay& overlay) {
-    Window::Events events;
+DesktopWindow::Events WindowEvents(Engine& engine, GameSession& session, DesktopWindow& window, SdlInput& input, ConsoleOverlay& overlay) {
+    DesktopWindow::Events events;
     events.onQuit = [&] { engine.RequestQuit(); };
     // The input translator releases held keys itself when the focus goes.
     events.onFocus = [&](bool focus) { engine.SetFocus(focus); };
@@ -66,7 +66,7 @@ Window::Events WindowEvents(Engine& engine, GameSession& session, Window& window
 
 // Steps the game once a frame, paced to the target frame rate, until the game or the console asks
 // to quit or a frame or time limit of the options is reached.
-void RunFrames(const AppOptions& options, GameSession& session, Window& window, const Window::Events& events, const Console& console) {
+void RunFrames(const AppOptions& options, GameSession& session, DesktopWindow& window, const DesktopWindow::Events& events, const Console& console) {
     Engine& engine = session.GetEngine();
     Graphics& graphics = engine.GetGraphics();
     using Clock = std::chrono::steady_clock;
@@ -106,7 +106,7 @@ int RunWindow(const AppOptions& options) {
         std::fprintf(stderr, "herobase: %s\n", Printable(*problem).c_str());
         return 2;
     }
-    const std::unique_ptr<Window> window = OpenWindow();
+    const std::unique_ptr<DesktopWindow> window = OpenWindow();
     if (!window) return 1;
     Log::Info("window open, renderer " + window->RendererName() + (window->VSync() ? " with vsync" : ""));
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -121,7 +121,7 @@ int RunWindow(const AppOptions& options) {
     Console console(options.json);
     RegisterConsoleCommands(console, session);
     ConsoleOverlay overlay(console);
-    Window::Events events = WindowEvents(engine, session, *window, input, overlay);
+    DesktopWindow::Events events = WindowEvents(engine, session, *window, input, overlay);
     // Scripts run before the window's own loop; `step` draws the frames it runs, so a script can
     // take screenshots of what a player would see.
     RunScripts(options.execFiles, console);

@@ -85,9 +85,12 @@ TEST_F(StatSliderTest, DeathReturnsTheBarAtOnceAndAFreedBarNoLongerFollowsItsAct
     HitAndStep(*slime, 1);
     StatSlider* bar = slime->HpSlider.Get();
     ASSERT_NE(bar, nullptr);
+    const Ref<Person> dead = slime;  // the slime may be gone once its death has run
     slime->Kill();
     Step();
-    EXPECT_FALSE(slime->HpSlider);
+    if (dead) {
+        EXPECT_FALSE(dead->HpSlider);
+    }
     EXPECT_FALSE(bar->gameObject().ActiveSelf());
     EXPECT_EQ(bar->AttachedPerson(), nullptr);
 }

@@ -11,7 +11,7 @@
 
 #include "engine/core/Math.h"
 
-class Window {
+class DesktopWindow {
 public:
     struct Events {
         std::function<void()> onQuit;
@@ -22,10 +22,10 @@ public:
     };
 
     // Throws std::runtime_error when no window can be opened (for example without a display).
-    Window(const std::string& title, int width, int height);
-    ~Window();
-    Window(const Window&) = delete;
-    Window& operator=(const Window&) = delete;
+    DesktopWindow(const std::string& title, int width, int height);
+    ~DesktopWindow();
+    DesktopWindow(const DesktopWindow&) = delete;
+    DesktopWindow& operator=(const DesktopWindow&) = delete;
 
     void PumpEvents(const Events& events);
     // Pixels of the drawing surface, and the window's size in the units of mouse events.

@@ -1,8 +1,8 @@
-#include "engine/render/Window.h"
+#include "engine/render/DesktopWindow.h"
 
 #include <stdexcept>
 
-Window::Window(const std::string& title, int width, int height) {
+DesktopWindow::DesktopWindow(const std::string& title, int width, int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
     // Without a display SDL falls back to an invisible window nobody could close. Only someone who
@@ -34,18 +34,18 @@ Window::Window(const std::string& title, int width, int height) {
     if (SDL_GetRendererInfo(_renderer, &info) == 0) _vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
-Window::~Window() {
+DesktopWindow::~DesktopWindow() {
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_window) SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-std::string Window::RendererName() const {
+std::string DesktopWindow::RendererName() const {
     SDL_RendererInfo info;
     return SDL_GetRendererInfo(_renderer, &info) == 0 ? info.name : "unknown";
 }
 
-void Window::PumpEvents(const Events& events) {
+void DesktopWindow::PumpEvents(const Events& events) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -68,19 +68,19 @@ void Window::PumpEvents(const Events& events) {
     }
 }
 
-Vector2Int Window::OutputSize() const {
+Vector2Int DesktopWindow::OutputSize() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
     return {w, h};
 }
 
-Vector2Int Window::Size() const {
+Vector2Int DesktopWindow::Size() const {
     int w = 0, h = 0;
     SDL_GetWindowSize(_window, &w, &h);
     return {w, h};
 }
 
-void Window::ToggleFullscreen() {
+void DesktopWindow::ToggleFullscreen() {
     _fullscreen = !_fullscreen;
     SDL_SetWindowFullscreen(_window, _fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
