@@ -140,6 +140,12 @@ AnimatorStateInfo Animator::GetCurrentStateInfo(int layer) const {
     return info;
 }
 
+int Animator::CurrentStateHash(int layer) const {
+    if (!_controller || layer < 0 || layer >= LayerCount()) return 0;
+    const int state = _layers[static_cast<std::size_t>(layer)].state;
+    return _controller->Layers()[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)].nameHash;
+}
+
 const AnimationClip* Animator::GetCurrentClip(int layer) const {
     if (!_controller || layer < 0 || layer >= LayerCount()) return nullptr;
     const LayerPlayback& p = _layers[static_cast<std::size_t>(layer)];

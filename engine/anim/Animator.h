@@ -88,6 +88,9 @@ public:
 
     int LayerCount() const { return static_cast<int>(_layers.size()); }
     AnimatorStateInfo GetCurrentStateInfo(int layer = 0) const;
+    // GetCurrentStateInfo(layer).shortNameHash without the rest of the snapshot: asked by every
+    // actor several times a frame.
+    int CurrentStateHash(int layer = 0) const;
     // The clip of the layer's current state, or nullptr.
     const AnimationClip* GetCurrentClip(int layer = 0) const;
     // Every clip of the controller (AnimatorController::AnimationClips); empty without one.
