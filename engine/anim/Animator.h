@@ -130,6 +130,8 @@ private:
 
     void ResetPlayback();
     void Enter(int layer, int state);
+    // Keeps _baseStateHash in step with layer 0's state.
+    void NoteBaseState();
     // False when the layer's state changed or the animator stopped while the events were heard.
     bool AdvanceLayer(const AnimatorController& controller, int layer, double deltaTime);
     bool FireEvents(const AnimatorController& controller, int layer, double from, double to, bool includeStart);
@@ -143,6 +145,7 @@ private:
 
     std::shared_ptr<const AnimatorController> _controller;
     std::vector<LayerPlayback> _layers;
+    int _baseStateHash = 0;  // the hash of layer 0's current state (0 without one)
     std::vector<ParameterValue> _values;
     float _speed = 1;
     AnimatorUpdateMode _updateMode = AnimatorUpdateMode::Normal;
