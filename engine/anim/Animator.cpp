@@ -61,6 +61,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 void Animator::ResetPlayback() {
     _layers.clear();
     _values.clear();
+    _baseStateHash = 0;
     if (!_controller) return;
     for (const AnimatorLayer& layer : _controller->Layers()) {
         LayerPlayback p;
@@ -74,6 +75,11 @@ void Animator::ResetPlayback() {
         v.boolValue = p.type == AnimatorParameterType::Bool && p.defaultBool;
         _values.push_back(v);
     }
+    NoteBaseState();
+}
+
+void Animator::NoteBaseState() {
+    _baseStateHash = _layers.empty() ? 0 : _controller->Layers().front().states[static_cast<std::size_t>(_layers.front().state)].nameHash;
 }
 
 int Animator::Find(int hash, AnimatorParameterType type, bool triggerOrBool) const {
@@ -140,6 +146,13 @@ AnimatorStateInfo Animator::GetCurrentStateInfo(int layer) const {
     return info;
 }
 
+int Animator::CurrentStateHash(int layer) const {
+    if (layer == 0) return _baseStateHash;
+    if (!_controller || layer < 0 || layer >= LayerCount()) return 0;
+    const int state = _layers[static_cast<std::size_t>(layer)].state;
+    return _controller->Layers()[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)].nameHash;
+}
+
 const AnimationClip* Animator::GetCurrentClip(int layer) const {
     if (!_controller || layer < 0 || layer >= LayerCount()) return nullptr;
     const LayerPlayback& p = _layers[static_cast<std::size_t>(layer)];
@@ -169,6 +182,7 @@ void Animator::Enter(int layer, int state) {
     p.time = 0;
     p.entered = true;
     ++p.epoch;
+    if (layer == 0) NoteBaseState();
 }
 
 float Animator::StateSpeed(const AnimatorState& state) const {

@@ -88,6 +88,9 @@ public:
 
     int LayerCount() const { return static_cast<int>(_layers.size()); }
     AnimatorStateInfo GetCurrentStateInfo(int layer = 0) const;
+    // GetCurrentStateInfo(layer).shortNameHash without the rest of the snapshot: asked by every
+    // actor several times a frame.
+    int CurrentStateHash(int layer = 0) const;
     // The clip of the layer's current state, or nullptr.
     const AnimationClip* GetCurrentClip(int layer = 0) const;
     // Every clip of the controller (AnimatorController::AnimationClips); empty without one.
@@ -127,6 +130,8 @@ private:
 
     void ResetPlayback();
     void Enter(int layer, int state);
+    // Keeps _baseStateHash in step with layer 0's state.
+    void NoteBaseState();
     // False when the layer's state changed or the animator stopped while the events were heard.
     bool AdvanceLayer(const AnimatorController& controller, int layer, double deltaTime);
     bool FireEvents(const AnimatorController& controller, int layer, double from, double to, bool includeStart);
@@ -140,6 +145,7 @@ private:
 
     std::shared_ptr<const AnimatorController> _controller;
     std::vector<LayerPlayback> _layers;
+    int _baseStateHash = 0;  // the hash of layer 0's current state (0 without one)
     std::vector<ParameterValue> _values;
     float _speed = 1;
     AnimatorUpdateMode _updateMode = AnimatorUpdateMode::Normal;

@@ -28,23 +28,32 @@ Vector3 Transform::Unrotate(float angle, bool turned, Vector3 v) {
     return Mathf::RotateAboutZ(v, -angle);
 }
 
-Transform::Pose Transform::WorldPose() const {
-    Pose local{_localPosition, _localAngle, _localTurned, _localScale};
-    if (!_parent) return local;
-    Pose p = _parent->WorldPose();
-    Pose w;
-    w.position = p.position + Rotate(p.angle, p.turned, Vector3::Scale(p.scale, _localPosition));
-    // A turn below mirrors the parent's angle: R_y(180) R_z(a) = R_z(-a) R_y(180).
-    w.angle = (_localTurned ? -p.angle : p.angle) + _localAngle;
-    w.turned = p.turned != _localTurned;
-    w.scale = Vector3::Scale(p.scale, _localScale);
-    return w;
+const Transform::Pose& Transform::WorldPose() const {
+    if (_worldKnown) return _world;
+    if (!_parent) {
+        _world = Pose{_localPosition, _localAngle, _localTurned, _localScale};
+    } else {
+        const Pose& p = _parent->WorldPose();
+        _world.position = p.position + Rotate(p.angle, p.turned, Vector3::Scale(p.scale, _localPosition));
+        // A turn below mirrors the parent's angle: R_y(180) R_z(a) = R_z(-a) R_y(180).
+        _world.angle = (_localTurned ? -p.angle : p.angle) + _localAngle;
+        _world.turned = p.turned != _localTurned;
+        _world.scale = Vector3::Scale(p.scale, _localScale);
+    }
+    _worldKnown = true;
+    return _world;
+}
+
+void Transform::ForgetWorldPose() {
+    _worldKnown = false;
+    for (Transform* child : _children) child->Moved();
 }
 
 Vector3 Transform::Position() const { return WorldPose().position; }
 
 void Transform::SetPosition(Vector3 world) {
     _localPosition = _parent ? _parent->InverseTransformPoint(world) : world;
+    Moved();
 }
 
 Vector3 Transform::LocalEulerAngles() const { return {0, _localTurned ? 180.f : 0.f, Wrap360(_localAngle)}; }
@@ -52,10 +61,11 @@ Vector3 Transform::LocalEulerAngles() const { return {0, _localTurned ? 180.f : 
 void Transform::SetLocalEulerAngles(Vector3 euler) {
     _localTurned = YawIsTurn(euler.y);
     _localAngle = euler.z;
+    Moved();
 }
 
 Vector3 Transform::EulerAngles() const {
-    Pose w = WorldPose();
+    const Pose& w = WorldPose();
     return {0, w.turned ? 180.f : 0.f, Wrap360(w.angle)};
 }
 
@@ -64,11 +74,12 @@ void Transform::SetEulerAngles(Vector3 world) {
     if (!_parent) {
         _localTurned = turned;
         _localAngle = world.z;
-        return;
+    } else {
+        const Pose& p = _parent->WorldPose();
+        _localTurned = turned != p.turned;
+        _localAngle = world.z - (_localTurned ? -p.angle : p.angle);
     }
-    Pose p = _parent->WorldPose();
-    _localTurned = turned != p.turned;
-    _localAngle = world.z - (_localTurned ? -p.angle : p.angle);
+    Moved();
 }
 
 float Transform::Angle() const { return Wrap360(WorldPose().angle); }
@@ -76,17 +87,17 @@ bool Transform::Turned() const { return WorldPose().turned; }
 Vector3 Transform::LossyScale() const { return WorldPose().scale; }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    Pose w = WorldPose();
+    const Pose& w = WorldPose();
     return w.position + Rotate(w.angle, w.turned, Vector3::Scale(w.scale, local));
 }
 
 Vector3 Transform::TransformDirection(Vector3 local) const {
-    Pose w = WorldPose();
+    const Pose& w = WorldPose();
     return Rotate(w.angle, w.turned, local);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    Pose w = WorldPose();
+    const Pose& w = WorldPose();
     Vector3 v = Unrotate(w.angle, w.turned, world - w.position);
     auto safeDiv = [](float a, float b) { return b != 0 ? a / b : 0.f; };
     return {safeDiv(v.x, w.scale.x), safeDiv(v.y, w.scale.y), safeDiv(v.z, w.scale.z)};
@@ -97,6 +108,7 @@ void Transform::DetachFromParent() {
     auto& siblings = _parent->_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     _parent = nullptr;
+    Moved();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -105,16 +117,18 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         if (t == this) throw std::invalid_argument("a transform cannot become a child of itself or of its own child");
     GameObject& object = gameObject();
     const bool wasActive = object.ActiveInHierarchy();
-    Pose world = WorldPose();
+    const Pose world = WorldPose();
     DetachFromParent();
     _parent = parent;
     if (parent) parent->_children.push_back(this);
+    Moved();
     if (worldPositionStays) {
         SetPosition(world.position);
         SetEulerAngles({0, world.turned ? 180.f : 0.f, world.angle});
         Vector3 ps = parent ? parent->LossyScale() : Vector3::One();
         auto safeDiv = [](float a, float b) { return b != 0 ? a / b : 0.f; };
         _localScale = {safeDiv(world.scale.x, ps.x), safeDiv(world.scale.y, ps.y), safeDiv(world.scale.z, ps.z)};
+        Moved();
     }
     object.GetScene().OnActiveChanged(object, wasActive);
 }

@@ -30,15 +30,15 @@ public:
     Transform* Root();
 
     Vector3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vector3 p) { _localPosition = p; }
+    void SetLocalPosition(Vector3 p) { _localPosition = p; Moved(); }
     Vector3 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vector3 s) { _localScale = s; }
+    void SetLocalScale(Vector3 s) { _localScale = s; Moved(); }
     Vector3 LocalEulerAngles() const;
     void SetLocalEulerAngles(Vector3 euler);
     float LocalAngle() const { return _localAngle; }
-    void SetLocalAngle(float degrees) { _localAngle = degrees; }
+    void SetLocalAngle(float degrees) { _localAngle = degrees; Moved(); }
     bool LocalTurned() const { return _localTurned; }
-    void SetLocalTurned(bool turned) { _localTurned = turned; }
+    void SetLocalTurned(bool turned) { _localTurned = turned; Moved(); }
 
     Vector3 Position() const;
     void SetPosition(Vector3 world);
@@ -67,7 +67,13 @@ private:
         bool turned = false;
         Vector3 scale{1, 1, 1};
     };
-    Pose WorldPose() const;
+    // Kept until this transform or one above it changes: a dirty transform has only dirty ones
+    // below it, so marking stops at the first that is already dirty.
+    const Pose& WorldPose() const;
+    void Moved() {
+        if (_worldKnown) ForgetWorldPose();
+    }
+    void ForgetWorldPose();
     static Vector3 Rotate(float angle, bool turned, Vector3 v);
     static Vector3 Unrotate(float angle, bool turned, Vector3 v);
     void DetachFromParent();
@@ -78,4 +84,6 @@ private:
     float _localAngle = 0;
     bool _localTurned = false;
     Vector3 _localScale{1, 1, 1};
+    mutable Pose _world;
+    mutable bool _worldKnown = false;
 };

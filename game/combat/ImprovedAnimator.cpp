@@ -77,8 +77,7 @@ void ImprovedAnimator::SetKeepAnimatorControllerStateOnDisable(bool keep) {
 
 int ImprovedAnimator::CurrentAnimationHash() const {
     const Animator* animator = _animator.Get();
-    if (!animator || animator->LayerCount() == 0) return 0;
-    return animator->GetCurrentStateInfo(0).shortNameHash;
+    return animator ? animator->CurrentStateHash(0) : 0;
 }
 
 Animator* ImprovedAnimator::GetAnimator() const { return _animator.Get(); }

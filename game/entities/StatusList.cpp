@@ -243,6 +243,9 @@ void StatusList::StartDie() {
 void StatusList::Update(float dt) {
     // By index, re-reading the size: callbacks may append (and the vector may reallocate).
     for (std::size_t i = 0; i < values.size(); ++i) {
+        // A plain permanent modifier never ticks and has no timeout to count down: most of a
+        // list, every frame, so it is passed over before the copy below.
+        if (const Status& s = *values[i]; s.timeoutMax <= 0 && !s.isDot) continue;
         const StatusPtr status = values[i];  // keeps it alive should a callback remove it
         if (!status->Update(dt)) continue;
         if (status->isDot) {

@@ -251,6 +251,37 @@ INSTANTIATE_TEST_SUITE_P(BothWays, KeepStateTest,
                          ::testing::Values(KeepCase{true, "Attack", 1.f}, KeepCase{false, "Idle", 0.f}),
                          [](const auto& info) { return info.param.keep ? "Keep" : "Reset"; });
 
+// The state hash the game asks for every frame is kept apart from the playback: it must follow
+// every way the state changes.
+TEST_F(AnimatorTest, CurrentStateHashFollowsTransitionsPlayDisablingAndANewController) {
+    Animator& actor = MakeActor("actor");
+    auto agrees = [&] { return actor.CurrentStateHash() == actor.GetCurrentStateInfo().shortNameHash; };
+    EXPECT_EQ(actor.CurrentStateHash(), Animator::StringToHash("Idle"));
+    actor.SetTrigger("Attack");
+    actor.Advance(0.01f);
+    EXPECT_EQ(actor.CurrentStateHash(), Animator::StringToHash("Attack"));
+    Run(actor, 0.5f);
+    EXPECT_EQ(actor.CurrentStateHash(), Animator::StringToHash("Idle")) << "back through the exit time";
+    actor.Play("Walk");
+    EXPECT_EQ(actor.CurrentStateHash(), Animator::StringToHash("Walk"));
+    EXPECT_TRUE(agrees());
+
+    actor.gameObject().SetActive(false);
+    EXPECT_EQ(actor.CurrentStateHash(), Animator::StringToHash("Idle")) << "disabling without keeping the state resets it";
+    actor.gameObject().SetActive(true);
+    actor.SetKeepAnimatorControllerStateOnDisable(true);
+    actor.Play("Walk");
+    actor.gameObject().SetActive(false);
+    actor.gameObject().SetActive(true);
+    EXPECT_EQ(actor.CurrentStateHash(), Animator::StringToHash("Walk"));
+
+    actor.SetController(actor.Controller());
+    EXPECT_EQ(actor.CurrentStateHash(), Animator::StringToHash("Idle")) << "a controller starts from its default state";
+    actor.SetController(nullptr);
+    EXPECT_EQ(actor.CurrentStateHash(), 0);
+    EXPECT_TRUE(agrees());
+}
+
 TEST_F(AnimatorTest, HashesAreStableAndTellTheGameNamesApart) {
     const Strings names = {"Attack", "Speed", "Spawn", "Die", "Walk", "Idle", "AttackType", "Jump", "Rush", "Landing"};
     for (std::size_t i = 0; i < names.size(); ++i) {

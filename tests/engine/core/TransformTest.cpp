@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -263,3 +264,71 @@ TEST_F(TransformTest, AnObjectCannotBecomeAChildOfItselfOrOfItsOwnChild) {
     EXPECT_EQ(root.ChildCount(), 1);
     EXPECT_EQ(grandchild.ChildCount(), 0);
 }
+
+// World poses are kept between reads: every change above or at a transform must show in the next
+// read below it, exactly as a hierarchy built afresh with the same local poses reads.
+struct ChangeCase {
+    const char* name;
+    void (*change)(Transform& top, Transform& middle, Transform& other);
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
+
+class TransformChangeTest : public TransformTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(TransformChangeTest, AKeptWorldPoseFollowsEveryChangeAbove) {
+    Transform& top = Make("top");
+    Transform& other = Make("other");
+    Transform& middle = Make("middle", &top);
+    Transform& leaf = Make("leaf", &middle);
+    Apply(top, {{1, 2, 0}, 30, false, {2, 2, 1}});
+    Apply(other, {{-4, 1, 0}, 0, true, {1, 3, 1}});
+    Apply(middle, {{0.5f, -1, 0}, 15, true, {1, 0.5f, 1}});
+    Apply(leaf, {{2, 1, 0}, 10, false, {1, 1, 1}});
+    // Read first, so that every level keeps its pose.
+    (void)leaf.Position();
+    (void)leaf.Angle();
+
+    GetParam().change(top, middle, other);
+
+    // The same local poses in a fresh hierarchy, which has kept nothing yet.
+    Transform* freshParent = nullptr;
+    std::vector<const Transform*> chain;
+    for (const Transform* level = &leaf; level; level = level->Parent()) chain.insert(chain.begin(), level);
+    for (const Transform* level : chain) {
+        Transform& copy = Make(std::string("fresh ") + level->gameObject().Name(), freshParent);
+        Apply(copy, {level->LocalPosition(), level->LocalAngle(), level->LocalTurned(), level->LocalScale()});
+        freshParent = &copy;
+    }
+    const Transform& fresh = *freshParent;
+    EXPECT_EQ(leaf.Position().x, fresh.Position().x);
+    EXPECT_EQ(leaf.Position().y, fresh.Position().y);
+    EXPECT_EQ(leaf.Angle(), fresh.Angle());
+    EXPECT_EQ(leaf.Turned(), fresh.Turned());
+    EXPECT_EQ(leaf.LossyScale().y, fresh.LossyScale().y);
+    EXPECT_TRUE(Near(leaf.Right(), fresh.Right()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, TransformChangeTest,
+    ::testing::Values(
+        ChangeCase{"TopMoves", [](Transform& top, Transform&, Transform&) { top.SetLocalPosition({5, -3, 0}); }},
+        ChangeCase{"TopTurns", [](Transform& top, Transform&, Transform&) { top.SetLocalTurned(true); }},
+        ChangeCase{"TopRotates", [](Transform& top, Transform&, Transform&) { top.SetLocalAngle(-75); }},
+        ChangeCase{"TopScales", [](Transform& top, Transform&, Transform&) { top.SetLocalScale({0.5f, 4, 1}); }},
+        ChangeCase{"TopSetsEulerAngles", [](Transform& top, Transform&, Transform&) { top.SetLocalEulerAngles({0, 180, 40}); }},
+        ChangeCase{"MiddleSetsWorldPosition", [](Transform&, Transform& middle, Transform&) { middle.SetPosition({7, 7, 0}); }},
+        ChangeCase{"MiddleSetsWorldAngles", [](Transform&, Transform& middle, Transform&) { middle.SetEulerAngles({0, 0, 100}); }},
+        ChangeCase{"MiddleTranslates", [](Transform&, Transform& middle, Transform&) { middle.Translate({1, 1, 0}); }},
+        ChangeCase{"MiddleMovesToAnotherParentKeepingItsLocalPose",
+                   [](Transform&, Transform& middle, Transform& other) { middle.SetParent(&other, false); }},
+        ChangeCase{"MiddleMovesToAnotherParentKeepingItsWorldPose",
+                   [](Transform&, Transform& middle, Transform& other) { middle.SetParent(&other); }},
+        ChangeCase{"MiddleLeavesItsParent", [](Transform&, Transform& middle, Transform&) { middle.SetParent(nullptr, false); }},
+        ChangeCase{"MovedTwiceWithAReadBetween",
+                   [](Transform& top, Transform& middle, Transform&) {
+                       top.SetLocalPosition({3, 3, 0});
+                       (void)middle.Position();
+                       top.SetLocalPosition({-2, 6, 0});
+                   }}),
+    [](const auto& info) { return std::string(info.param.name); });
