@@ -5,7 +5,8 @@
 // free callables, removed by the id that Add returned. Invoking walks a snapshot of the list taken
 // when the call starts: a subscriber added during the call is first called next time, one removed
 // during the call is still called this time. Adding twice calls twice; Remove drops the last
-// matching entry. Invoking costs no allocation; only Add and Remove copy the list.
+// matching entry. Invoking costs no allocation; Add and Remove copy the list only while a call
+// (or a copy of the list) still reads the old one, and change it in place otherwise.
 //
 // Connect subscribes as Add does and returns the subscription as a Connection, which removes it
 // again (by the same identity) when it ends; a connection outliving its list does nothing. Copying
@@ -143,10 +144,13 @@ private:
         return e;
     }
 
+    // Whether the entries are read by nobody else: no call under way and no copied list.
+    bool OwnedAlone() const { return _entries && _entries.use_count() == 1; }
+
     void Append(Entry e) {
-        auto next = _entries ? std::make_shared<std::vector<Entry>>(*_entries) : std::make_shared<std::vector<Entry>>();
-        next->push_back(std::move(e));
-        _entries = std::move(next);
+        if (!OwnedAlone())
+            _entries = _entries ? std::make_shared<std::vector<Entry>>(*_entries) : std::make_shared<std::vector<Entry>>();
+        _entries->push_back(std::move(e));
     }
 
     template <class Pred>
@@ -154,9 +158,9 @@ private:
         if (!_entries) return;
         for (std::size_t i = _entries->size(); i-- > 0;) {
             if (!pred((*_entries)[i])) continue;
-            auto next = std::make_shared<std::vector<Entry>>(*_entries);
-            next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-            if (next->empty()) _entries.reset(); else _entries = std::move(next);
+            if (!OwnedAlone()) _entries = std::make_shared<std::vector<Entry>>(*_entries);
+            _entries->erase(_entries->begin() + static_cast<std::ptrdiff_t>(i));
+            if (_entries->empty()) _entries.reset();
             return;
         }
     }
@@ -168,7 +172,7 @@ private:
         return _self;
     }
 
-    std::shared_ptr<const std::vector<Entry>> _entries;
+    std::shared_ptr<std::vector<Entry>> _entries;
     CallbackId _nextId = 0;
     std::shared_ptr<CallbackList*> _self;
 };

@@ -77,12 +77,27 @@ void Scene::OnActiveChanged(GameObject& object, bool wasActiveInHierarchy) {
     else Deactivate(object);
 }
 
+template <class F>
+void Scene::ForEachChildAsItWas(GameObject& object, F&& f) {
+    const std::vector<Transform*>& children = object.transform().Children();
+    if (children.empty()) return;
+    const std::size_t begin = _walkScratch.size();
+    _walkScratch.insert(_walkScratch.end(), children.begin(), children.end());
+    const std::size_t end = _walkScratch.size();
+    struct Trim {
+        std::vector<Transform*>& scratch;
+        std::size_t to;
+        ~Trim() { scratch.resize(to); }
+    } trim{_walkScratch, begin};
+    // By index: the walks of the children add theirs behind and may move the buffer.
+    for (std::size_t i = begin; i < end; ++i) f(*_walkScratch[i]);
+}
+
 void Scene::Activate(GameObject& object) {
     if (!object._activeSelf || object._building) return;
     // Index walk: a hook may add components to this object.
     for (std::size_t i = 1; i < object._components.size(); ++i) CallAwakeEnable(*object._components[i]);
-    std::vector<Transform*> children = object.transform().Children();
-    for (Transform* child : children) Activate(child->gameObject());
+    ForEachChildAsItWas(object, [&](Transform& child) { Activate(child.gameObject()); });
 }
 
 void Scene::Deactivate(GameObject& object) {
@@ -92,9 +107,9 @@ void Scene::Deactivate(GameObject& object) {
         ++object._components[i]->_deactivations;
         CallDisable(*object._components[i]);
     }
-    std::vector<Transform*> children = object.transform().Children();
-    for (Transform* child : children)
-        if (child->gameObject()._activeSelf) Deactivate(child->gameObject());
+    ForEachChildAsItWas(object, [&](Transform& child) {
+        if (child.gameObject()._activeSelf) Deactivate(child.gameObject());
+    });
 }
 
 void Scene::OnEnabledChanged(Component& c) {

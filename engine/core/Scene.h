@@ -91,6 +91,10 @@ private:
     bool Findable(const Component* c, bool includeInactive) const;
     void Activate(GameObject& object);
     void Deactivate(GameObject& object);
+    // Calls f on each child of `object` as its list stood when the walk began (hooks may change
+    // it), taking the list into _walkScratch rather than a copy of its own.
+    template <class F>
+    void ForEachChildAsItWas(GameObject& object, F&& f);
     void CallAwakeEnable(Component& c);
     void CallDisable(Component& c);
     template <class F>
@@ -126,6 +130,8 @@ private:
     std::vector<Component*> _live;
     std::vector<Ref<Component>> _joining;
     std::vector<Component*> _mergeScratch, _liveScratch;
+    // The children lists of the activations and deactivations under way, one after the other.
+    std::vector<Transform*> _walkScratch;
     bool _liveStale = false;
     struct Joiner {
         std::size_t sceneIndex;

@@ -78,6 +78,12 @@ PhysicsWorld::PhysicsWorld()
     // Sleeping bodies skip contact updates, which would leave pairs stale after a teleport or a
     // rebuilt shape; the game's actors rarely rest anyway, and culled ones leave the world.
     _world->SetAllowSleeping(false);
+    // Continuous collision stays on (Box2D sweeps dynamic bodies against static ones; sensors
+    // never take part): walking (at most about 4 units a second, 0.08 a step) could not cross a
+    // wall, but a knockback is a MovePosition whose target the tween sets once a frame, so after
+    // a long frame (up to a third of a second) a push of 1.5 units arrives in a single step,
+    // while a body of radius 0.25 passes the thinnest static box (0.5 units deep) with 0.5.
+    // Without the sweep a crowd's frame drop would push actors through walls.
 }
 
 PhysicsWorld::~PhysicsWorld() {

@@ -223,8 +223,15 @@ void Rigidbody2D::CreateBody(PhysicsWorld& world) {
 
 void Rigidbody2D::DestroyBody() {
     if (!_body) return;
-    for (auto& ref : std::vector<Ref<Collider2D>>(_colliders))
-        if (Collider2D* c = ref.Get()) _world->DropPairs(*c, true);
+    // The exits' callbacks may change the list: walk it as it was. Most bodies have one collider,
+    // which needs no copy of the list.
+    if (_colliders.size() == 1) {
+        const Ref<Collider2D> only = _colliders.front();
+        if (Collider2D* c = only.Get()) _world->DropPairs(*c, true);
+    } else {
+        for (auto& ref : std::vector<Ref<Collider2D>>(_colliders))
+            if (Collider2D* c = ref.Get()) _world->DropPairs(*c, true);
+    }
     // A callback above may have taken the body away already.
     if (!_body) return;
     for (auto& ref : _colliders)

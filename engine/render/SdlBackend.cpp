@@ -1,5 +1,6 @@
 #include "engine/render/SdlBackend.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -7,6 +8,11 @@
 namespace {
 // Uploads not drawn for this many presented frames are dropped (about two seconds at 60 fps).
 constexpr std::uint64_t IdleFrames = 120;
+// Pages are this many pixels square (or the renderer's largest texture, if smaller); every sprite
+// sheet of the game fits in one. Pictures larger than half a page get uploads of their own.
+constexpr int PageSide = 2048;
+// Clear pixels between packed pictures, so that no picture's edge samples its neighbour.
+constexpr int PackGap = 1;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.f)); }
 
@@ -24,10 +30,12 @@ SdlBackend::~SdlBackend() { ReleaseUploads(); }
 
 void SdlBackend::ReleaseUploads() {
     for (auto& [id, upload] : _uploads) {
-        if (upload.picture) SDL_DestroyTexture(upload.picture);
+        if (upload.picture && !upload.packed) SDL_DestroyTexture(upload.picture);
         if (upload.silhouette) SDL_DestroyTexture(upload.silhouette);
     }
     _uploads.clear();
+    for (Page& page : _pages) SDL_DestroyTexture(page.texture);
+    _pages.clear();
 }
 
 Vector2Int SdlBackend::OutputSize() const {
@@ -57,9 +65,63 @@ SDL_Texture* SdlBackend::Make(const Texture& texture, const std::vector<std::uin
     return made;
 }
 
+bool SdlBackend::Pack(const Texture& texture, Upload& upload) {
+    int side = PageSide;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(_renderer, &info) == 0) {
+        if (info.max_texture_width > 0) side = std::min(side, info.max_texture_width);
+        if (info.max_texture_height > 0) side = std::min(side, info.max_texture_height);
+    }
+    const int w = texture.Width() + PackGap, h = texture.Height() + PackGap;
+    if (w > side / 2 || h > side / 2) return false;
+    auto place = [&](Page& page) {
+        int x = page.shelfX, y = page.shelfY, shelf = page.shelfHeight;
+        if (x + w > side) {
+            x = 0;
+            y += shelf;
+            shelf = 0;
+        }
+        if (y + h > side) return false;
+        page.shelfX = x + w;
+        page.shelfY = y;
+        page.shelfHeight = std::max(shelf, h);
+        upload.picture = page.texture;
+        upload.place = {x, y, texture.Width(), texture.Height()};
+        return true;
+    };
+    for (Page& page : _pages)
+        if (place(page)) return true;
+    Page page;
+    page.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side, side);
+    if (!page.texture) return false;
+    const std::vector<std::uint32_t> clear(static_cast<std::size_t>(side) * side, 0);
+    SDL_UpdateTexture(page.texture, nullptr, clear.data(), side * 4);
+    SDL_SetTextureBlendMode(page.texture, SDL_BLENDMODE_BLEND);
+    _pages.push_back(page);
+    return place(_pages.back());
+}
+
 SdlBackend::Upload* SdlBackend::Prepare(const Texture& texture) {
     if (texture.Width() == 0 || texture.Height() == 0) return nullptr;
     Upload& upload = _uploads[texture.Id()];
+    if (texture.Packed() && (upload.packed || !upload.picture)) {
+        if (!upload.packed || upload.version != texture.Version()) {
+            // A picture that changed size needs a new place.
+            if (!upload.packed || upload.place.width != texture.Width() || upload.place.height != texture.Height()) {
+                upload.picture = nullptr;
+                upload.packed = Pack(texture, upload);
+            }
+            if (upload.packed) {
+                const SDL_Rect r{upload.place.x, upload.place.y, upload.place.width, upload.place.height};
+                SDL_UpdateTexture(upload.picture, &r, texture.Pixels().data(), texture.Width() * 4);
+                upload.version = texture.Version();
+            }
+        }
+        if (upload.packed) {
+            upload.lastUsedFrame = _frame;
+            return &upload;
+        }
+    }
     if (!upload.picture || upload.version != texture.Version()) {
         upload.picture = Make(texture, texture.Pixels(), upload.picture);
         upload.version = texture.Version();
@@ -81,7 +143,7 @@ SDL_Texture* SdlBackend::Silhouette(const Texture& texture, Upload& upload) {
 void SdlBackend::DrawTexture(const Texture& texture, RectInt source, Rect dest, const DrawStyle& style) {
     Upload* upload = Prepare(texture);
     if (!upload) return;
-    const SDL_Rect src{source.x, source.y, source.width, source.height};
+    const SDL_Rect src{source.x + upload->place.x, source.y + upload->place.y, source.width, source.height};
     const SDL_FRect dst{dest.x, dest.y, dest.width, dest.height};
     const int flip = (style.flipX ? SDL_FLIP_HORIZONTAL : 0) | (style.flipY ? SDL_FLIP_VERTICAL : 0);
     // SDL turns clockwise on a screen whose y grows downwards.
@@ -99,7 +161,9 @@ void SdlBackend::DrawTexture(const Texture& texture, RectInt source, Rect dest, 
         SDL_SetTextureBlendMode(silhouette, SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(silhouette, Channel(style.blink.r), Channel(style.blink.g), Channel(style.blink.b));
         SDL_SetTextureAlphaMod(silhouette, Channel(Mathf::Clamp01(style.blinkStrength) * style.color.a));
-        SDL_RenderCopyExF(_renderer, silhouette, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+        // Silhouettes are uploads of their own, never packed.
+        const SDL_Rect own{source.x, source.y, source.width, source.height};
+        SDL_RenderCopyExF(_renderer, silhouette, &own, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
     }
 }
 
@@ -137,7 +201,8 @@ void SdlBackend::Present() {
 
 void SdlBackend::DropIdleUploads() {
     for (auto it = _uploads.begin(); it != _uploads.end();) {
-        if (_frame - it->second.lastUsedFrame > IdleFrames) {
+        // Packed pictures keep their places: dropping one would only leave a hole in its page.
+        if (!it->second.packed && _frame - it->second.lastUsedFrame > IdleFrames) {
             if (it->second.picture) SDL_DestroyTexture(it->second.picture);
             if (it->second.silhouette) SDL_DestroyTexture(it->second.silhouette);
             it = _uploads.erase(it);
@@ -150,7 +215,7 @@ void SdlBackend::DropIdleUploads() {
 void SdlBackend::ForgetTexture(std::uint64_t textureId) {
     auto it = _uploads.find(textureId);
     if (it == _uploads.end()) return;
-    if (it->second.picture) SDL_DestroyTexture(it->second.picture);
+    if (it->second.picture && !it->second.packed) SDL_DestroyTexture(it->second.picture);
     if (it->second.silhouette) SDL_DestroyTexture(it->second.silhouette);
     _uploads.erase(it);
 }

@@ -7,6 +7,11 @@
 // The hit flash is drawn as a second pass: a white silhouette of the picture (its alpha only),
 // coloured with the blink colour and laid over the picture with the blink strength as opacity,
 // which gives exactly the blink colour at strength 1 and keeps the picture's outline.
+//
+// Packed textures (sprite sheets) share pages: large uploads holding many pictures side by side,
+// so that a crowd of actors of many kinds draws as one batch instead of one draw call per change
+// of texture. A packed picture keeps its place for as long as the back end lives, and is written
+// again in place when its pixels change.
 
 #include <SDL.h>
 
@@ -40,6 +45,7 @@ public:
     // What has been drawn since the last Clear, read back from the renderer.
     Texture ReadPixels() const;
     std::size_t UploadCount() const { return _uploads.size(); }
+    std::size_t PageCount() const { return _pages.size(); }
     SDL_Renderer* Renderer() const { return _renderer; }
 
 protected:
@@ -48,18 +54,29 @@ protected:
 
 private:
     struct Upload {
-        SDL_Texture* picture = nullptr;
+        SDL_Texture* picture = nullptr;  // its own, or the page it is packed in
+        bool packed = false;
+        RectInt place;  // where the picture lies in its page (packed only)
         SDL_Texture* silhouette = nullptr;  // made when the texture first blinks
         std::uint64_t version = 0;
         std::uint64_t silhouetteVersion = 0;
         std::uint64_t lastUsedFrame = 0;
     };
+    // One shared upload; pictures go in shelves from the top-left.
+    struct Page {
+        SDL_Texture* texture = nullptr;
+        int shelfX = 0, shelfY = 0, shelfHeight = 0;
+    };
     Upload* Prepare(const Texture& texture);
+    // Finds room in a page (making a new page when none has it); false when the picture is too
+    // large for a page or no page can be made.
+    bool Pack(const Texture& texture, Upload& upload);
     SDL_Texture* Silhouette(const Texture& texture, Upload& upload);
     SDL_Texture* Make(const Texture& texture, const std::vector<std::uint32_t>& pixels, SDL_Texture* reuse);
     void DropIdleUploads();
 
     SDL_Renderer* _renderer;
     std::unordered_map<std::uint64_t, Upload> _uploads;
+    std::vector<Page> _pages;
     std::uint64_t _frame = 0;
 };

@@ -79,6 +79,7 @@ void SpriteLibrary::LoadSheet(const std::filesystem::path& jsonFile) {
         const std::filesystem::path picture = jsonFile.parent_path() / texture->get<std::string>();
         try {
             sheet.texture = Texture::LoadCached(picture);
+            sheet.texture->SetPacked(true);
         } catch (const std::exception& e) {
             Fail(jsonFile, "texture \"" + texture->get<std::string>() + "\"", e.what());
         }

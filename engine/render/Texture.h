@@ -31,6 +31,10 @@ public:
     // Grows by one each time the pixels change.
     std::uint64_t Version() const { return _version; }
     void SetPixels(int width, int height, std::vector<std::uint32_t> pixels);
+    // A packed texture may share one upload with other packed ones, so that the pictures of many
+    // sheets draw in one batch. For pictures that live as long as the program (sprite sheets).
+    bool Packed() const { return _packed; }
+    void SetPacked(bool packed) { _packed = packed; }
 
     // Writes the pixels as a PNG file (atomically); throws std::runtime_error when it cannot.
     void SavePng(const std::filesystem::path& file) const;
@@ -42,4 +46,5 @@ private:
     std::vector<std::uint32_t> _pixels;
     std::uint64_t _id;
     std::uint64_t _version = 1;
+    bool _packed = false;
 };

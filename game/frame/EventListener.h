@@ -2,6 +2,7 @@
 // Subscribers of the event bus (EventManager). A class implements EventListener<T> once for each
 // record type T it wants; one class may listen to several types.
 
+#include <cstddef>
 #include <typeindex>
 #include <typeinfo>
 
@@ -12,11 +13,19 @@ public:
 
 protected:
     EventListenerBase() = default;
-    EventListenerBase(const EventListenerBase&) = default;
-    EventListenerBase& operator=(const EventListenerBase&) = default;
+    // A copy is subscribed to nothing; an assigned listener keeps its own subscription.
+    EventListenerBase(const EventListenerBase&) {}
+    EventListenerBase& operator=(const EventListenerBase&) { return *this; }
 
     // Drops the subscription of `listener` to `type`, if there is one.
     static void Unsubscribe(std::type_index type, EventListenerBase* listener) noexcept;
+
+private:
+    friend class EventManager;
+    static constexpr std::size_t NotOnBus = static_cast<std::size_t>(-1);
+    // Where the bus keeps this subscriber in the list of its type (one EventListener<T> listens
+    // to T only), or NotOnBus.
+    std::size_t _busPlace = NotOnBus;
 };
 
 template <class T>

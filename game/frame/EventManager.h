@@ -15,11 +15,18 @@
 //
 // The bus holds plain pointers and owns no subscriber; a subscriber leaves by RemoveListener, by
 // ending the Connection that Connect returned, or when it is destroyed (see EventListener).
+//
+// Subscribing, leaving and the subscription check cost constant time outside a delivery, so that
+// thousands of actors switched off at once (each leaving its lists) do not pay for each other: a
+// subscriber that leaves outside a delivery leaves a hole, and the list closes its holes before
+// the next delivery, keeping the order of the others. Inside a delivery it leaves at once, as said
+// above.
 
 #include <cstddef>
 #include <memory>
 #include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Connection.h"
@@ -53,10 +60,11 @@ public:
     static void TriggerEvent(const T& newEvent) {
         // Held for the whole delivery: the bus drops an emptied list, and a delivery running on
         // it must still be able to find out that it is empty.
-        const std::shared_ptr<const Subscribers> subscribers = SubscribersOf(typeid(T));
+        const std::shared_ptr<Subscribers> subscribers = SubscribersOf(typeid(T));
         if (!subscribers) return;
-        for (std::size_t i = 0; i < subscribers->size(); ++i)
-            static_cast<EventListener<T>*>((*subscribers)[i])->OnEvent(newEvent);
+        const Delivery delivery(*subscribers);
+        const std::vector<EventListenerBase*>& list = subscribers->list;
+        for (std::size_t i = 0; i < list.size(); ++i) static_cast<EventListener<T>*>(list[i])->OnEvent(newEvent);
     }
 
     // Whether `receiver` is subscribed to `type`.
@@ -72,9 +80,37 @@ public:
 private:
     friend class EventListenerBase;
 
-    // Each pointer was made from an EventListener<T>* of the list's own type T.
-    using Subscribers = std::vector<EventListenerBase*>;
+    // The subscribers of one type. Each pointer was made from an EventListener<T>* of the list's
+    // own type T; null pointers are holes, which exist only while no delivery runs.
+    // Each subscriber knows its place in the list (EventListenerBase::_busPlace).
+    struct Subscribers {
+        std::vector<EventListenerBase*> list;
+        std::size_t holes = 0;
+        int deliveries = 0;
 
+        std::size_t Count() const { return list.size() - holes; }
+        // The place of `listener` in `list`, or list.size().
+        std::size_t Find(const EventListenerBase* listener) const;
+        // Tells the subscribers from `from` on where they are now.
+        void Renumber(std::size_t from);
+        void CloseHoles();
+    };
+    // A delivery under way: holes are closed before it, none are made during it.
+    class Delivery {
+    public:
+        explicit Delivery(Subscribers& s) : _s(s) {
+            if (_s.deliveries++ == 0 && _s.holes > 0) _s.CloseHoles();
+        }
+        ~Delivery() { --_s.deliveries; }
+        Delivery(const Delivery&) = delete;
+        Delivery& operator=(const Delivery&) = delete;
+
+    private:
+        Subscribers& _s;
+    };
+
+    using SubscriberMap = std::unordered_map<std::type_index, std::shared_ptr<Subscribers>>;
+    static SubscriberMap& SubscribersList();
     static std::shared_ptr<Subscribers> SubscribersOf(std::type_index type);
     static void Subscribe(std::type_index type, EventListenerBase* listener);
     static void Unsubscribe(std::type_index type, EventListenerBase* listener) noexcept;

@@ -47,6 +47,47 @@ TEST(SdlBackendTest, DropsUploadsThatAreForgottenOrIdle) {
     EXPECT_EQ(RgbAt(backend.Snapshot(), 4, 4), PureBlue);
 }
 
+// Sheets share a page: each draws its own region, blinks with its own outline, is written again
+// in place when its pixels change and moves when its size does; a picture too large for sharing
+// gets an upload of its own.
+TEST(SdlBackendTest, PackedTexturesShareAPageAndDrawTheirOwnPixels) {
+    OffscreenBackend backend({16, 8});
+    auto split = SplitTexture(PureRed, PureGreen, 4, 4);
+    auto blue = SolidTexture(PureBlue, 3, 3);
+    auto large = SolidTexture(PureGreen, 1500, 2);
+    for (auto* t : {split.get(), blue.get(), large.get()}) t->SetPacked(true);
+    backend.Clear(Color::Black());
+    backend.DrawTexture(*split, {2, 0, 2, 4}, {0, 0, 8, 8}, {});
+    backend.DrawTexture(*blue, {0, 0, 3, 3}, {8, 0, 8, 8}, {});
+    Texture picture = backend.Snapshot();
+    EXPECT_EQ(RgbAt(picture, 0, 0), PureGreen);
+    EXPECT_EQ(RgbAt(picture, 7, 7), PureGreen);
+    EXPECT_EQ(RgbAt(picture, 8, 0), PureBlue);
+    EXPECT_EQ(RgbAt(picture, 15, 7), PureBlue);
+    EXPECT_EQ(backend.PageCount(), 1u);
+
+    DrawStyle blink;
+    blink.blink = Color::White();
+    blink.blinkStrength = 1;
+    backend.DrawTexture(*split, {0, 0, 2, 4}, {0, 0, 8, 8}, blink);
+    EXPECT_EQ(RgbAt(backend.Snapshot(), 4, 4), (Rgb{255, 255, 255}));
+
+    blue->SetPixels(3, 3, std::vector<std::uint32_t>(9, PackRgba(255, 0, 0)));
+    backend.DrawTexture(*blue, {0, 0, 3, 3}, {8, 0, 8, 8}, {});
+    EXPECT_EQ(RgbAt(backend.Snapshot(), 12, 4), PureRed);
+    blue->SetPixels(5, 1, std::vector<std::uint32_t>(5, PackRgba(0, 255, 0)));
+    backend.DrawTexture(*blue, {0, 0, 5, 1}, {8, 0, 8, 8}, {});
+    EXPECT_EQ(RgbAt(backend.Snapshot(), 12, 4), PureGreen);
+    // Its neighbour in the page is untouched.
+    backend.DrawTexture(*split, {0, 0, 2, 4}, {0, 0, 8, 8}, {});
+    EXPECT_EQ(RgbAt(backend.Snapshot(), 4, 4), PureRed);
+
+    backend.DrawTexture(*large, {0, 0, 1500, 2}, {0, 0, 16, 8}, {});
+    EXPECT_EQ(RgbAt(backend.Snapshot(), 8, 4), PureGreen);
+    EXPECT_EQ(backend.PageCount(), 1u);
+    EXPECT_EQ(backend.UploadCount(), 3u);
+}
+
 TEST(SdlBackendTest, DrawsRegionsShapesAndClips) {
     OffscreenBackend backend({16, 16});
     backend.Clear(Color::Black());

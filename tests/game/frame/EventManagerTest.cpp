@@ -108,6 +108,48 @@ TEST_F(EventManagerTest, ARemovalDuringADeliverySkipsTheNextSubscriber) {
     EXPECT_EQ((std::vector<std::string>{"b:2", "c:2"}), calls);
 }
 
+// Leaving outside a delivery is cheap (it leaves a hole), but the next delivery sees the list as
+// if the leaver had been taken out at once: the order of the others, and the skip after a
+// removal during the delivery, stay as they were.
+TEST_F(EventManagerTest, LeavingBetweenDeliveriesKeepsTheOrderAndTheSkip) {
+    PingListener d{"d"};
+    for (PingListener* l : {&a, &b, &c, &d}) l->Subscribe();
+    b.Unsubscribe();
+    EXPECT_FALSE(EventManager::SubscriptionExists<Ping>(&b));
+    a.onEvent = [&](Ping&) { a.Unsubscribe(); };
+    EventManager::TriggerEvent(Ping{1});
+    EXPECT_EQ((std::vector<std::string>{"a:1", "d:1"}), calls) << "c moved into a's place and was passed over";
+
+    // Many leave and some come back: those who stayed keep their order, the comers queue behind.
+    std::vector<std::unique_ptr<PingListener>> crowd;
+    for (int i = 0; i < 100; ++i) {
+        crowd.push_back(std::make_unique<PingListener>(std::to_string(i)));
+        crowd.back()->Subscribe();
+    }
+    for (int i = 0; i < 100; ++i)
+        if (i % 3 != 0) crowd[static_cast<std::size_t>(i)]->Unsubscribe();
+    crowd[4]->Subscribe();
+    crowd[4]->Subscribe();
+    c.Unsubscribe();
+    calls.clear();
+    EventManager::TriggerEvent(Ping{2});
+    std::vector<std::string> expected{"d:2"};
+    for (int i = 0; i < 100; i += 3) expected.push_back(std::to_string(i) + ":2");
+    expected.push_back("4:2");
+    EXPECT_EQ(expected, calls);
+    EXPECT_TRUE(EventManager::SubscriptionExists<Ping>(crowd[4].get()));
+    EXPECT_FALSE(EventManager::SubscriptionExists<Ping>(crowd[5].get()));
+
+    // A copy of a subscriber is subscribed to nothing, and leaving it changes nothing.
+    PingListener copy = *crowd[3];
+    EXPECT_FALSE(EventManager::SubscriptionExists<Ping>(&copy));
+    copy.Unsubscribe();
+    EXPECT_TRUE(EventManager::SubscriptionExists<Ping>(crowd[3].get()));
+    for (auto& l : crowd) l->Unsubscribe();
+    d.Unsubscribe();
+    EXPECT_FALSE(EventManager::HasSubscribers(typeid(Ping)));
+}
+
 TEST_F(EventManagerTest, AnEmptiedListEndsTheDeliveryAndAFreshListIsNotSeen) {
     a.onEvent = [&](Ping&) {
         a.Unsubscribe();
