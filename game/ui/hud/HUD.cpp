@@ -12,6 +12,8 @@
 #include "game/ui/windows/WindowShowOnClick.h"
 
 HUD* HUD::InScene() {
+    if (const UIEventListener* windows = UIEventListener::TryInstance())
+        if (GameObject* known = windows->Hud()) return known->GetComponent<HUD>();
     Scene* scene = Scene::ActiveOrNull();
     return scene ? scene->FindObjectOfType<HUD>(true) : nullptr;
 }

@@ -13,8 +13,9 @@ class Text;
 
 class HUD final : public Component {
 public:
-    // The active scene's HUD, or nullptr in a scene without one (a test, a tool). It looks the
-    // scene through: callers that need it every frame keep what it returns.
+    // The active scene's HUD, or nullptr in a scene without one (a test, a tool). The window
+    // manager's HUD when it knows one; otherwise it looks the scene through, so callers that
+    // need it every frame keep what it returns.
     static HUD* InScene();
 
     // The buttons that open windows show only for windows this build registers: a button for a
