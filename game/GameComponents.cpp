@@ -8,6 +8,7 @@
 #include "game/entities/EntityComponents.h"
 #include "game/navigation/NavigationComponents.h"
 #include "game/ui/hud/HudComponents.h"
+#include "game/ui/inventory/InventoryComponents.h"
 #include "game/ui/windows/WindowComponents.h"
 #include "game/world/LootComponents.h"
 #include "game/world/SpawnComponents.h"
@@ -26,4 +27,5 @@ void RegisterGameComponents() {
     DiagnosticsComponents::Register();
     HudComponents::Register();
     WindowComponents::Register();
+    InventoryComponents::Register();
 }

@@ -5,6 +5,8 @@
 #include "game/entities/Person.h"
 #include "game/frame/EventManager.h"
 #include "game/frame/Ext.h"
+#include "game/ui/inventory/InventoryUI.h"
+#include "game/ui/inventory/SwitchListUI.h"
 #include "game/ui/windows/AllStatsUI.h"
 #include "game/ui/windows/UIEventListener.h"
 #include "game/world/GoFabric.h"
@@ -25,6 +27,9 @@ void TargetPlayerTool::OnEvent(Events::PersonBorn e) {
     if (MainCamera* holder = FindCamera()) holder->SetFollow(&hero->transform());
     if (UIEventListener* windows = UIEventListener::TryInstance())
         if (AllStatsUI* stats = windows->StatsUI()) stats->SetTargetPerson(hero);
+    if (UIEventListener* windows = UIEventListener::TryInstance())
+        if (InventoryUI* inventory = windows->WindowAs<InventoryUI>(WindowId::InventoryWindow)) inventory->SetTargetPerson(hero);
+    if (SwitchListUI* quickBar = FindSwitchList()) quickBar->SetTargetPerson(hero);
     // The quick-slot bar, the inventory and crafting screens and the recipe guide take the hero
     // here once those screens and services exist.
     if (GoFabric* fabric = GoFabric::TryInstance()) {
@@ -39,6 +44,12 @@ void TargetPlayerTool::OnEvent(Events::PersonDie e) {
     VexCore::Person* hero = e.Person.Get();
     if (!hero || !Ext::IsHero(*hero)) return;
     if (MainCamera* holder = camera.Get()) holder->SetEnabled(false);
+}
+
+SwitchListUI* TargetPlayerTool::FindSwitchList() {
+    if (!switchListUi)
+        if (Scene* scene = Scene::ActiveOrNull()) switchListUi = scene->FindObjectOfType<SwitchListUI>(true);
+    return switchListUi.Get();
 }
 
 MainCamera* TargetPlayerTool::FindCamera() {

@@ -12,6 +12,7 @@
 #include "game/frame/SingletonTool.h"
 
 class MainCamera;
+class SwitchListUI;
 
 class TargetPlayerTool final : public SingletonTool<TargetPlayerTool>,
                                public EventListener<Events::PersonBorn>,
@@ -29,7 +30,10 @@ public:
 
 private:
     MainCamera* FindCamera();
+    // The HUD's quick bar, looked up once it is in the scene.
+    SwitchListUI* FindSwitchList();
 
     Ref<MainCamera> camera;
+    Ref<SwitchListUI> switchListUi;
     std::array<Connection, 2> _eventConnections;  // births and deaths, while enabled
 };

@@ -1,0 +1,6 @@
+#pragma once
+// Registers the inventory screens' components with the template registry.
+
+namespace InventoryComponents {
+void Register();
+}
