@@ -5,7 +5,6 @@
 #include "game/ui/inventory/InventorySlotUI.h"
 #include "game/ui/inventory/InventoryUI.h"
 #include "game/ui/inventory/ItemInfoUI.h"
-#include "game/ui/inventory/ItemSlotUI.h"
 #include "game/ui/inventory/SwitchListSlot.h"
 #include "game/ui/inventory/SwitchListUI.h"
 #include "game/ui/inventory/UpgareCell.h"
@@ -18,5 +17,4 @@ void InventoryComponents::Register() {
     ComponentRegistry::Register<SwitchListUI>("SwitchListUI");
     ComponentRegistry::Register<SwitchListSlot>("SwitchListSlot");
     ComponentRegistry::Register<UpgareCell>("UpgareCell");
-    ComponentRegistry::Register<ItemSlotUI>("ItemSlotUI");
 }

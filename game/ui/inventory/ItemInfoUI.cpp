@@ -17,7 +17,7 @@
 #include "game/items/Item.h"
 #include "game/items/ItemData.h"
 #include "game/ui/inventory/InventorySlotUI.h"
-#include "game/ui/inventory/ItemSlotUI.h"
+#include "game/ui/crafting/ItemSlotUI.h"
 #include "game/ui/windows/UIEventListener.h"
 #include "game/world/FabricDataTool.h"
 
@@ -83,7 +83,7 @@ void ItemInfoUI::AddUpgradeCells(const std::vector<const ItemData*>& list, VexCo
         if (!cell) continue;
         cell->SetItem(definition);
         const bool craftable = inventory && inventory->hasItems(definition->Recipes());
-        if (Image* back = cell->ItemBack()) back->SetColor(craftable ? Color::Green() : Color::White());
+        if (Image* back = cell->itemBack.Get()) back->SetColor(craftable ? Color::Green() : Color::White());
         cell->OnPointerClickEvent.Add([crafter, definition](PointerEventData&) {
             UIEventListener::ShowWindow(WindowId::CraftItemWindow, Events::WindowParams::CraftItemWindow{crafter, definition}, true);
         });

@@ -2,7 +2,7 @@
 
 #include "engine/core/FieldTable.h"
 #include "engine/ui/Button.h"
-#include "game/ui/inventory/ItemSlotUI.h"
+#include "game/ui/crafting/ItemSlotUI.h"
 
 const FieldTable& UpgareCell::Fields() const {
     static const FieldTable table{Field::Of<&UpgareCell::itemSlotUi>("itemSlotUi"), Field::Of<&UpgareCell::recipeHolder>("recipeHolder"),
