@@ -6,6 +6,7 @@
 #include "app/ActorLookup.h"
 #include "app/CoreCommands.h"
 #include "app/HudCommands.h"
+#include "app/InventoryCommands.h"
 #include "app/PersistenceCommands.h"
 #include "app/SceneCommands.h"
 #include "app/WindowCommands.h"
@@ -20,4 +21,5 @@ void RegisterConsoleCommands(Console& console, GameSession& session) {
     RegisterPersistenceCommands(console);
     RegisterHudCommands(console, numbers);
     RegisterWindowCommands(console);
+    RegisterInventoryCommands(console);
 }
