@@ -20,7 +20,7 @@ TEST_F(HUDTest, AWindowButtonShowsOnlyForAWindowThisBuildRegisters) {
     // A button for a screen the build does not have yet, as a later screen would place it.
     GameObject* inventory = GameObject::Create("Inventory", &Part("HUD/Buttons").transform());
     inventory->AddComponent<Button>();
-    inventory->AddComponent<WindowShowOnClick>()->windowId = WindowId::InventoryWindow;
+    inventory->AddComponent<WindowShowOnClick>()->windowId = WindowId::Warehouse;
     Step();
     EXPECT_TRUE(Part("HUD/Buttons/Stats").ActiveSelf());
     EXPECT_FALSE(inventory->ActiveSelf());
