@@ -30,6 +30,8 @@ void Item::SetEquipped(bool equipped) {
 std::shared_ptr<Item> Item::Copy() const { return Create(_data, stack, -1, _equipped); }
 
 void Item::remove() {
+    // The inventory may hold the last owner: kept alive until the callbacks are cleared.
+    const std::shared_ptr<Item> keep = weak_from_this().lock();
     if (onRemove) onRemove(*this);
     onEquip = nullptr;
     onChange = nullptr;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "game/frame/Events.h"
 #include "game/frame/Ext.h"
+#include "game/items/Inventory.h"
 #include "game/items/ItemData.h"
 
 using VexCore::Operation;
@@ -91,6 +93,18 @@ TEST(ItemTest, RemoveCallsOnRemoveThenForgetsTheInventory) {
     EXPECT_FALSE(item->onChange);
     EXPECT_FALSE(item->onEquip);
     EXPECT_FALSE(item->onRemove);
+}
+
+TEST(ItemTest, RemovingAnItemThatOnlyItsInventoryHoldsFinishesBeforeTheItemGoes) {
+    const auto gelOwned = Definition({ItemType::material});
+    Inventory inventory;
+    std::shared_ptr<Item> owned = Item::Create(gelOwned.get(), 1, -1, false);
+    const std::weak_ptr<Item> item = owned;
+    inventory.addItem(std::move(owned));
+    ASSERT_EQ(item.use_count(), 1);  // the inventory's is the only owner, as for any held item
+    inventory.items.front()->remove();  // the remove button's path: no one else holds the item
+    EXPECT_TRUE(inventory.items.empty());
+    EXPECT_TRUE(item.expired());
 }
 
 TEST(ItemTest, ViewsLoseTheItemWithItsLastOwner) {

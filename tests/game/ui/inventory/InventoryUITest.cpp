@@ -84,7 +84,8 @@ TEST_F(InventoryUITest, ATapOpensTheItemWindowWithTheItemAndATapOnAnEmptySlotNot
 }
 
 TEST_F(InventoryUITest, RemovingAsksFirstAndOnlyYesThrowsTheItemAway) {
-    auto loose = Put(helmet, 6);
+    // Only the inventory owns the item, as in the game.
+    const std::weak_ptr<Item> loose = Put(helmet, 6);
     auto kept = Put(gel, 7, 3);
     Bind();
     Open();
@@ -100,7 +101,7 @@ TEST_F(InventoryUITest, RemovingAsksFirstAndOnlyYesThrowsTheItemAway) {
     ASSERT_EQ(inventory->items.size(), 1u);
     EXPECT_EQ(inventory->items.front(), kept);
     EXPECT_EQ(Shown(6), nullptr);
-    EXPECT_FALSE(loose->onRemove);  // thrown away, not only unlisted
+    EXPECT_TRUE(loose.expired());  // thrown away, not only unlisted
     EXPECT_TRUE(UIEventListener::HasOpenedWindow(WindowId::InventoryWindow));
     // An item that may not go asks nothing.
     kept->SetEquipped(true);  // a material cannot be worn: still removable

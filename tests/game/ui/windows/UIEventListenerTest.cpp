@@ -33,9 +33,10 @@ protected:
 };
 
 TEST_F(UIEventListenerTest, RegistersTheWindowsOfTheLayerAndOnlyThose) {
-    for (WindowId id : {WindowId::StatusWindow, WindowId::Dialog, WindowId::BuyDialog, WindowId::VideoDialog})
+    for (WindowId id : {WindowId::StatusWindow, WindowId::Dialog, WindowId::BuyDialog, WindowId::VideoDialog,
+                        WindowId::InventoryWindow, WindowId::InventoryItemWindow})
         EXPECT_TRUE(UIEventListener::IsRegistered(id)) << WindowIdName(id);
-    for (WindowId id : {WindowId::InventoryWindow, WindowId::ShopWindow, WindowId::Warehouse})
+    for (WindowId id : {WindowId::ShopWindow, WindowId::Warehouse})
         EXPECT_FALSE(UIEventListener::IsRegistered(id)) << WindowIdName(id);
     EXPECT_FALSE(Dimmer().ActiveSelf());
     EXPECT_FALSE(Shown("StatusWindow")) << "hidden before its first frame";
@@ -43,7 +44,7 @@ TEST_F(UIEventListenerTest, RegistersTheWindowsOfTheLayerAndOnlyThose) {
     EXPECT_THROW(windows->WindowAs<DialogWindow>(WindowId::StatusWindow), std::bad_cast);
 
     // Opening an id without a window changes nothing.
-    UIEventListener::ShowWindow(WindowId::InventoryWindow);
+    UIEventListener::ShowWindow(WindowId::Warehouse);
     UIEventListener::ShowWindow(WindowId::ShopWindow, std::string("gems"));
     EXPECT_TRUE(windows->Queue().empty());
     EXPECT_FALSE(Game::Pause());
