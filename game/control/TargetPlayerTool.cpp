@@ -30,8 +30,8 @@ void TargetPlayerTool::OnEvent(Events::PersonBorn e) {
     if (UIEventListener* windows = UIEventListener::TryInstance())
         if (InventoryUI* inventory = windows->WindowAs<InventoryUI>(WindowId::InventoryWindow)) inventory->SetTargetPerson(hero);
     if (SwitchListUI* quickBar = FindSwitchList()) quickBar->SetTargetPerson(hero);
-    // The quick-slot bar, the inventory and crafting screens and the recipe guide take the hero
-    // here once those screens and services exist.
+    // The crafting screens and the recipe guide take the hero here once those screens and
+    // services exist.
     if (GoFabric* fabric = GoFabric::TryInstance()) {
         fabric->AttachAtkDstIndicator(*hero);
         fabric->AttachHeroUi(*hero);
