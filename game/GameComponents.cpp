@@ -6,6 +6,7 @@
 #include "game/control/ControlComponents.h"
 #include "game/diagnostics/DiagnosticsComponents.h"
 #include "game/entities/EntityComponents.h"
+#include "game/levels/LevelComponents.h"
 #include "game/navigation/NavigationComponents.h"
 #include "game/ui/hud/HudComponents.h"
 #include "game/ui/windows/WindowComponents.h"
@@ -26,4 +27,5 @@ void RegisterGameComponents() {
     DiagnosticsComponents::Register();
     HudComponents::Register();
     WindowComponents::Register();
+    LevelComponents::Register();
 }
