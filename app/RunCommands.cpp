@@ -5,10 +5,14 @@
 #include "app/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
 #include "game/entities/Person.h"
 #include "game/levels/DungeonController.h"
 #include "game/levels/LevelHolder.h"
 #include "game/levels/LevelTool.h"
+#include "game/ui/dialogs/BuyDialogWindow.h"
+#include "game/ui/run/DeathWindow.h"
+#include "game/ui/windows/UIEventListener.h"
 
 namespace {
 LevelTool& Levels() {
@@ -25,6 +29,8 @@ DungeonController& Run() {
     return *run;
 }
 
+std::string TextOf(const Text* label) { return label ? label->GetText() : ""; }
+
 ConsoleReply RunCommand(const Console::Args& args) {
     Console::ExpectCount(args, 0, 0, "run");
     const DungeonController& run = Run();
@@ -33,6 +39,16 @@ ConsoleReply RunCommand(const Console::Args& args) {
     ConsoleReply r;
     r.text = fmt::format("run: {}, time {:.1f} s, kills {}, revives left {} of {}", RunStateName(run.State()), run.AliveTime(), run.Kills(),
                          left, counter.MaxCount());
+    // What the player reads on the run's windows, from their own labels.
+    if (const UIEventListener* windows = UIEventListener::TryInstance()) {
+        const BuyDialogWindow* offer = windows->WindowAs<BuyDialogWindow>(WindowId::BuyDialog);
+        if (run.State() == RunState::Offer && offer && UIEventListener::HasOpenedWindow(WindowId::BuyDialog))
+            r.text += fmt::format("; offer \"{}\": \"{}\", cost {}", TextOf(offer->TitleLabel()), TextOf(offer->MessageLabel()),
+                                  TextOf(offer->CostLabel()));
+        const DeathWindow* death = windows->WindowAs<DeathWindow>(WindowId::DeathWindow);
+        if (death && UIEventListener::HasOpenedWindow(WindowId::DeathWindow))
+            r.text += fmt::format("; death window: \"{}\", \"{}\"", TextOf(death->TimeLabel()), TextOf(death->KillsLabel()));
+    }
     r.data = {{"state", RunStateName(run.State())},
               {"time", Console::JsonNumber(run.AliveTime())},
               {"kills", run.Kills()},
