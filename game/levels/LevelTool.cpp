@@ -38,6 +38,8 @@ GameObject* LevelTool::CreateLevelPrefab(const LevelData& levelData) {
     // still in the world would file itself there again.
     const std::vector<Transform*> old = root->Children();
     for (Transform* child : old) GameObject::DestroyImmediate(&child->gameObject());
+    // Emptied before the new level is built: its actors file themselves as they are made.
+    if (PersonCulling* culling = PersonCulling::TryInstance()) culling->Clear();
     _current = LevelId::None;
     GameObject* level = nullptr;
     std::filesystem::path map;
@@ -48,7 +50,6 @@ GameObject* LevelTool::CreateLevelPrefab(const LevelData& levelData) {
         if (!level->GetComponent<Level>()) level->AddComponent<Level>();
         _current = levelData.id;
     }
-    if (PersonCulling* culling = PersonCulling::TryInstance()) culling->Clear();
     return level;
 }
 
