@@ -1,7 +1,8 @@
 #pragma once
 // The game's other authored data, read from data/database.json: widget templates, music, the
-// pooled templates and the level list ("mapData", see MapData.h). The skins and the damage-over-time definitions join it with
-// the parts of the game that read them (each adds its key to Read).
+// pooled templates and the level list ("mapData", see MapData.h). The skins and the
+// damage-over-time definitions join it with the parts of the game that read them (each adds its
+// key to Read).
 //
 //   { "prefabs": { "messageUIPrefab": "ui/MessageRow" },
 //     "audioData": { "music": "music" },
