@@ -14,6 +14,7 @@
 #include "engine/input/InputState.h"
 #include "engine/physics/TilemapCollider2D.h"
 #include "engine/render/Tilemap.h"
+#include "engine/ui/Button.h"
 #include "game/combat/Targets.h"
 #include "game/control/PlayerController.h"
 #include "game/entities/Person.h"
@@ -25,6 +26,9 @@
 #include "game/items/ItemData.h"
 #include "game/navigation/PathNode.h"
 #include "game/navigation/Pathfinding.h"
+#include "game/ui/dialogs/BuyDialogWindow.h"
+#include "game/ui/run/DeathWindow.h"
+#include "game/ui/windows/UIEventListener.h"
 #include "game/world/LevelMap.h"
 #include "game/world/Loot.h"
 #include "game/world/ModelTool.h"
@@ -81,6 +85,7 @@ void AutoplayBot::BeforeFrame() {
         Release();
         _goal.reset();
         _route.clear();
+        AnswerRunWindows();
         return;
     }
     if (_hero != hero) {
@@ -292,10 +297,24 @@ int AutoplayBot::PiecesHeld() const {
     return pieces;
 }
 
+void AutoplayBot::AnswerRunWindows() {
+    const UIEventListener* windows = UIEventListener::TryInstance();
+    const Window* top = windows ? windows->TopWindow() : nullptr;
+    if (!top) return;
+    // Through the windows' own buttons, as a player would answer them.
+    if (const auto* offer = dynamic_cast<const BuyDialogWindow*>(top)) {
+        if (Button* take = offer->GemstoneButton(); take && take->Press()) ++_revives;
+    } else if (const auto* death = dynamic_cast<const DeathWindow*>(top)) {
+        if (Button* home = death->HomeButton(); home && home->Press()) ++_runs;
+    }
+}
+
 AutoplayBot::Summary AutoplayBot::Result() const {
     Summary s;
     s.kills = _kills;
     s.heroDeaths = _heroDeaths;
+    s.runs = _runs;
+    s.revives = _revives;
     s.lootPieces = std::max(0, PiecesHeld() - std::max(0, _startPieces));
     if (ModelTool* models = ModelTool::TryInstance(); models && models->HeroModel()) {
         const Inventory& inventory = *models->HeroModel()->inventory;
@@ -317,13 +336,14 @@ std::string AutoplayBot::SummaryText(int frames, float seconds) const {
     std::string held;
     for (const auto& [name, count] : s.inventory) held += fmt::format("\n    {} x{}", name, count);
     return fmt::format("autoplay: {} frames, {:.1f} s of game time\n  kills: {} of {} kinds{}\n  hero deaths: {}\n"
-                       "  loot gathered: {} pieces\n  inventory: {} entries{}",
-                       frames, seconds, killCount, s.kills.size(), kills, s.heroDeaths, s.lootPieces, s.inventoryEntries, held);
+                       "  runs: {}, revives taken: {}\n  loot gathered: {} pieces\n  inventory: {} entries{}",
+                       frames, seconds, killCount, s.kills.size(), kills, s.heroDeaths, s.runs, s.revives, s.lootPieces, s.inventoryEntries,
+                       held);
 }
 
 nlohmann::json AutoplayBot::SummaryJson(int frames, float seconds) const {
     const Summary s = Result();
     return {{"autoplay", true},     {"frames", frames},       {"time", seconds},
-            {"kills", s.kills},      {"heroDeaths", s.heroDeaths}, {"lootPieces", s.lootPieces},
+            {"kills", s.kills},      {"heroDeaths", s.heroDeaths}, {"runs", s.runs}, {"revives", s.revives}, {"lootPieces", s.lootPieces},
             {"inventory", s.inventory}, {"inventoryEntries", s.inventoryEntries}};
 }

@@ -47,6 +47,8 @@ public:
     struct Summary {
         std::map<std::string, int> kills;  // by actor definition
         int heroDeaths = 0;
+        int runs = 1;     // the first, and one more for every return home after the death window
+        int revives = 0;  // revive offers taken
         int lootPieces = 0;   // pieces that reached the hero's inventory during the run
         int inventoryEntries = 0;
         std::map<std::string, int> inventory;  // pieces held at the end, by item
@@ -74,6 +76,8 @@ private:
     void Release();
     bool SetAside(const std::string& key) const;
     int PiecesHeld() const;
+    // While the hero is dead: takes the revive offer, or goes home from the death window.
+    void AnswerRunWindows();
 
     InputState& _input;
     std::unique_ptr<Pathfinding> _grid;
@@ -91,5 +95,7 @@ private:
     std::string _heroName;
     std::map<std::string, int> _kills;
     int _heroDeaths = 0;
+    int _runs = 1;
+    int _revives = 0;
     Connection _dieConnection;  // to the bus's deaths, for the life of the bot
 };

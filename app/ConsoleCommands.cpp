@@ -8,6 +8,7 @@
 #include "app/HudCommands.h"
 #include "app/InventoryCommands.h"
 #include "app/PersistenceCommands.h"
+#include "app/RunCommands.h"
 #include "app/SceneCommands.h"
 #include "app/WindowCommands.h"
 #include "app/WorldCommands.h"
@@ -22,4 +23,5 @@ void RegisterConsoleCommands(Console& console, GameSession& session) {
     RegisterHudCommands(console, numbers);
     RegisterWindowCommands(console);
     RegisterInventoryCommands(console);
+    RegisterRunCommands(console);
 }

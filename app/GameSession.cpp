@@ -21,6 +21,8 @@
 #include "game/frame/ToolBox.h"
 #include "game/frame/ToolsResolver.h"
 #include "game/items/Database.h"
+#include "game/levels/LevelHolder.h"
+#include "game/levels/LevelTool.h"
 #include "game/world/GoFabric.h"
 #include "game/world/HeroSpawner.h"
 #include "game/world/LevelMap.h"
@@ -81,11 +83,14 @@ GameSession::GameSession(const AppOptions& options)
                 TemplateLibrary::Default().Instantiate("scene/Windows", root);
                 // The world the services populate: the level, under the holder that bullets, loot
                 // and markers are put under too.
-                GameObject* holder = GameObject::Create("LevelHolder", root);
-                GoFabric::Instance()->SetLevelRoot(&holder->transform());
+                GameObject::Create("LevelHolder", root)->AddComponent<LevelHolder>();
+                // The level service builds the hero base, or the map given in its place.
+                LevelTool* levels = LevelTool::Instance();
                 const std::filesystem::path file = level.empty() ? LevelMap::HeroBaseFile() : std::filesystem::path(level);
+                if (!level.empty() && level != "none") levels->SetHeroBaseMap(file);
                 if (level != "none") {
-                    GameObject* built = LevelMap::Build(file, &holder->transform());
+                    levels->LoadStartLocation();
+                    GameObject* built = levels->CurrentLevelObject();
                     // A map drawn for another game has no hero spawner: the view starts on its middle.
                     Camera* camera = Camera::Main();
                     if (!built->GetComponentInChildren<HeroSpawner>(true) && camera) {

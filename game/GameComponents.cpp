@@ -6,6 +6,7 @@
 #include "game/control/ControlComponents.h"
 #include "game/diagnostics/DiagnosticsComponents.h"
 #include "game/entities/EntityComponents.h"
+#include "game/levels/LevelComponents.h"
 #include "game/navigation/NavigationComponents.h"
 #include "game/ui/crafting/CraftingComponents.h"
 #include "game/ui/hud/HudComponents.h"
@@ -30,4 +31,5 @@ void RegisterGameComponents() {
     WindowComponents::Register();
     CraftingComponents::Register();
     InventoryComponents::Register();
+    LevelComponents::Register();
 }

@@ -3,6 +3,7 @@
 #include "game/control/TargetPlayerTool.h"
 #include "game/frame/UpdateTool.h"
 #include "game/items/DatabaseTool.h"
+#include "game/levels/LevelTool.h"
 #include "game/ui/hud/HPSliderProcessor.h"
 #include "game/ui/hud/MessageCarousel.h"
 #include "game/ui/hud/MessageCarouselController.h"
@@ -43,7 +44,7 @@ const std::vector<ServiceSlot>& ServiceOrder() {
         {24, "RatingController", {}},
         {25, "TimeInGame", {}},
         {26, "TargetPlayerTool", DefaultFactory<TargetPlayerTool>()},
-        {27, "LevelTool", {}},
+        {27, "LevelTool", DefaultFactory<LevelTool>()},
         {28, "Minimap", {}},
         {29, "Vibrator", {}},
         {30, "UpdateTool", DefaultFactory<UpdateTool>()},

@@ -2,7 +2,6 @@
 
 #include "engine/core/Template.h"
 #include "game/control/CameraZoom.h"
-#include "game/control/DeathNotice.h"
 #include "game/control/FollowObject.h"
 #include "game/control/HandHandler.h"
 #include "game/control/Joystic.h"
@@ -18,5 +17,4 @@ void ControlComponents::Register() {
     ComponentRegistry::Register<FollowObject>("FollowObject");
     ComponentRegistry::Register<HandHandler>("HandHandler");
     ComponentRegistry::Register<StretchX>("StretchX");
-    ComponentRegistry::Register<DeathNotice>("DeathNotice");
 }

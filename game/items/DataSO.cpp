@@ -36,7 +36,7 @@ void ReadField(const json& object, const char* key, std::string_view prefix, T& 
 DataSO DataSO::Read(const json& root) {
     DataSO data;
     if (!root.is_object()) throw FieldError("the database must be a JSON object");
-    CheckKeys(root, "", {"prefabs", "audioData", "poolAssets"});
+    CheckKeys(root, "", {"prefabs", "audioData", "poolAssets", "mapData"});
     if (auto it = root.find("prefabs"); it != root.end()) {
         const json& prefabs = *it;
         CheckKeys(prefabs, "prefabs", {"messageUIPrefab", "attackDistanceIndicator", "itemSlotPrefab", "dotPanel", "dotImage"});
@@ -57,6 +57,13 @@ DataSO DataSO::Read(const json& root) {
             if (!name.is_string() || name.get<std::string>().empty())
                 throw FieldError("poolAssets[" + std::to_string(i) + "]: must be a template name");
             data.poolAssets.values.push_back(name.get<std::string>());
+        }
+    }
+    if (auto it = root.find("mapData"); it != root.end()) {
+        try {
+            data.mapData = it->get<::MapData>();
+        } catch (const FieldError& e) {
+            throw FieldError(std::string("mapData.") + e.what());
         }
     }
     return data;

@@ -1,7 +1,8 @@
 #pragma once
-// The game's other authored data, read from data/database.json: widget templates, music and the
-// pooled templates. The level list, the skins and the damage-over-time definitions join it with
-// the parts of the game that read them (each adds its key to Read).
+// The game's other authored data, read from data/database.json: widget templates, music, the
+// pooled templates and the level list ("mapData", see MapData.h). The skins and the
+// damage-over-time definitions join it with the parts of the game that read them (each adds its
+// key to Read).
 //
 //   { "prefabs": { "messageUIPrefab": "ui/MessageRow" },
 //     "audioData": { "music": "music" },
@@ -14,6 +15,7 @@
 
 #include "game/items/AudioData.h"
 #include "game/items/Prefabs.h"
+#include "game/levels/MapData.h"
 #include "game/world/PoolAssets.h"
 
 class DataSO {
@@ -26,4 +28,5 @@ public:
     ::Prefabs prefabs;
     ::AudioData audioData;
     ::PoolAssets poolAssets;
+    ::MapData mapData;
 };

@@ -19,3 +19,4 @@ Database& DatabaseTool::GetDatabase() {
 const Prefabs& DatabaseTool::Prefab() { return GetDatabase().GameData().prefabs; }
 const AudioData& DatabaseTool::AudioData() { return GetDatabase().GameData().audioData; }
 const PoolAssets& DatabaseTool::PoolAssets() { return GetDatabase().GameData().poolAssets; }
+const MapData& DatabaseTool::MapData() { return GetDatabase().GameData().mapData; }

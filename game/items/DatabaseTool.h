@@ -16,6 +16,8 @@ public:
     static const ::Prefabs& Prefab();
     static const ::AudioData& AudioData();
     static const ::PoolAssets& PoolAssets();
+    // The level list (the hero base and one level per zone).
+    static const ::MapData& MapData();
 
 private:
     static inline Ref<Database> _database;

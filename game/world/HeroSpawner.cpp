@@ -4,6 +4,7 @@
 
 #include "game/entities/Person.h"
 #include "game/entities/PersonConst.h"
+#include "game/frame/Timer.h"
 #include "game/world/GoFabric.h"
 #include "game/world/ISpawnObject.h"
 
@@ -16,6 +17,12 @@ void HeroSpawner::Awake() {
 void HeroSpawner::UpdateSkin() {
     // Skins choose the hero's definition once they exist; until then it is the default hero.
     if (_spawnPerson && PersonConst::HeroData) _spawnPerson->id = PersonConst::HeroData;
+}
+
+void HeroSpawner::SpawnNow() {
+    if (!_spawnPerson || _spawnPerson->needSpawnCount <= 0) return;
+    SpawnOne(*_spawnPerson);
+    if (_spawnPerson->spawnTimer) _spawnPerson->spawnTimer->Reset();
 }
 
 bool HeroSpawner::WaitingForHero() const { return _spawnPerson && _spawnPerson->needSpawnCount > 0 && _spawnPerson->spawnTimer; }

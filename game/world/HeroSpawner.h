@@ -14,6 +14,9 @@ public:
     // The hero on a random available cell; nothing while no cell is available or the previous
     // hero's body is still in the world (the clock tries again).
     void SpawnOne(SpawnPerson& spawner) override;
+    // Brings the missing hero in at once rather than when the clock runs out (a revive), and
+    // starts the clock afresh; nothing while no hero is missing.
+    void SpawnNow();
     // The hero's entry takes the equipped skin's definition; the default hero until skins exist.
     void UpdateSkin();
 

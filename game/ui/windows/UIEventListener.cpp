@@ -19,8 +19,9 @@
 namespace {
 // The ids whose windows this build has: only these are reported when the scene leaves them out.
 // The other ids of the registration are registered as missing until their screens are built.
-constexpr WindowId BuiltWindows[] = {WindowId::StatusWindow, WindowId::BuyDialog, WindowId::Dialog, WindowId::VideoDialog,
-                                     WindowId::InventoryWindow, WindowId::InventoryItemWindow};
+constexpr WindowId BuiltWindows[] = {WindowId::StatusWindow, WindowId::BuyDialog,       WindowId::Dialog,
+                                     WindowId::VideoDialog,  WindowId::InventoryWindow, WindowId::InventoryItemWindow,
+                                     WindowId::DeathWindow};
 
 bool IsBuilt(WindowId id) { return std::find(std::begin(BuiltWindows), std::end(BuiltWindows), id) != std::end(BuiltWindows); }
 }  // namespace
@@ -110,7 +111,8 @@ void UIEventListener::AddWindow(WindowId id, Window* window) {
 void UIEventListener::OnEvent(Events::ShowWindow e) {
     Window* window = GetWindow(e.Id);
     if (!window) return;
-    const bool queued = std::any_of(_queue.begin(), _queue.end(), [&e](const Events::ShowWindow& entry) { return SameWindowRequest(entry, e); });
+    const bool queued =
+        std::any_of(_queue.begin(), _queue.end(), [&e](const Events::ShowWindow& entry) { return SameWindowRequest(entry, e); });
     if (!queued) {
         if (!_queue.empty() && _queue.back().HideInStack)
             if (Window* below = GetWindow(_queue.back().Id)) below->OnlyHide();

@@ -5,6 +5,8 @@
 #include "game/ui/dialogs/DialogWindow.h"
 #include "game/ui/dialogs/RewardedVideoOverlay.h"
 #include "game/ui/dialogs/VideoDialogWindow.h"
+#include "game/ui/run/DeathWindow.h"
+#include "game/ui/run/HomeButton.h"
 #include "game/ui/windows/AllStatsUI.h"
 #include "game/ui/windows/BlackQuad.h"
 #include "game/ui/windows/SceneContext.h"
@@ -27,4 +29,6 @@ void WindowComponents::Register() {
     ComponentRegistry::Register<BuyDialogWindow>("BuyDialogWindow");
     ComponentRegistry::Register<VideoDialogWindow>("VideoDialogWindow");
     ComponentRegistry::Register<RewardedVideoOverlay>("RewardedVideoOverlay");
+    ComponentRegistry::Register<DeathWindow>("DeathWindow");
+    ComponentRegistry::Register<HomeButton>("HomeButton");
 }

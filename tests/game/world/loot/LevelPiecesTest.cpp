@@ -27,23 +27,32 @@ TEST(ChestTest, TenBoxesCostAsMuchAsNine) {
 class LevelPiecesTest : public PooledWorldFixture {};
 
 TEST_F(LevelPiecesTest, RingLayoutSharesTheArcAmongItsChildren) {
-    GameObject* ring = GameObject::Create("ring");
-    auto* layout = ring->AddComponent<RoundGameLayout>();
-    layout->distance = 2;
-    layout->minAngle = 0;
-    layout->maxAngle = 180;
-    layout->startAngle = 90;
-    std::vector<GameObject*> children;
-    for (int i = 0; i < 3; ++i) {
-        children.push_back(GameObject::Create("child"));
-        children.back()->transform().SetPosition({50, 50, 0});
-        layout->AddTransform(children.back()->transform());
-    }
-    const Vector3 expected[] = {{0, 2, 0}, {-1.7320508f, 1, 0}, {-1.7320508f, -1, 0}};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(children[i]->transform().Parent(), &ring->transform());
-        EXPECT_NEAR(children[i]->transform().LocalPosition().x, expected[i].x, 1e-5f) << i;
-        EXPECT_NEAR(children[i]->transform().LocalPosition().y, expected[i].y, 1e-5f) << i;
+    struct Case {
+        float maxAngle;
+        Vector2 expected[3];
+    };
+    // Half a circle: 90°, 150°, 210°; a whole one: 90°, 210°, 330°. Always 2 units out.
+    const Case cases[] = {{180, {{0, 2}, {-1.7320508f, 1}, {-1.7320508f, -1}}},
+                          {360, {{0, 2}, {-1.7320508f, -1}, {1.7320508f, -1}}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.maxAngle);
+        GameObject* ring = GameObject::Create("ring");
+        auto* layout = ring->AddComponent<RoundGameLayout>();
+        layout->distance = 2;
+        layout->minAngle = 0;
+        layout->maxAngle = c.maxAngle;
+        layout->startAngle = 90;
+        std::vector<GameObject*> children;
+        for (int i = 0; i < 3; ++i) {
+            children.push_back(GameObject::Create("child"));
+            children.back()->transform().SetPosition({50, 50, 0});
+            layout->AddTransform(children.back()->transform());
+        }
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(children[i]->transform().Parent(), &ring->transform());
+            EXPECT_NEAR(children[i]->transform().LocalPosition().x, c.expected[i].x, 1e-5f) << i;
+            EXPECT_NEAR(children[i]->transform().LocalPosition().y, c.expected[i].y, 1e-5f) << i;
+        }
     }
 }
 

@@ -1,0 +1,6 @@
+#pragma once
+// Registers the components of levels and runs with the template reader.
+
+namespace LevelComponents {
+void Register();
+}
