@@ -8,6 +8,7 @@
 #include "app/HudCommands.h"
 #include "app/PersistenceCommands.h"
 #include "app/SceneCommands.h"
+#include "app/VideoCommands.h"
 #include "app/WindowCommands.h"
 #include "app/WorldCommands.h"
 
@@ -20,4 +21,5 @@ void RegisterConsoleCommands(Console& console, GameSession& session) {
     RegisterPersistenceCommands(console);
     RegisterHudCommands(console, numbers);
     RegisterWindowCommands(console);
+    RegisterVideoCommands(console);
 }

@@ -3,7 +3,6 @@
 #include "engine/core/Template.h"
 #include "game/ui/dialogs/BuyDialogWindow.h"
 #include "game/ui/dialogs/DialogWindow.h"
-#include "game/ui/dialogs/RewardedVideoOverlay.h"
 #include "game/ui/dialogs/VideoDialogWindow.h"
 #include "game/ui/windows/AllStatsUI.h"
 #include "game/ui/windows/BlackQuad.h"
@@ -26,5 +25,4 @@ void WindowComponents::Register() {
     ComponentRegistry::Register<DialogWindow>("DialogWindow");
     ComponentRegistry::Register<BuyDialogWindow>("BuyDialogWindow");
     ComponentRegistry::Register<VideoDialogWindow>("VideoDialogWindow");
-    ComponentRegistry::Register<RewardedVideoOverlay>("RewardedVideoOverlay");
 }
