@@ -16,7 +16,11 @@
 #include "game/rewards/HealerLoader.h"
 #include "game/rewards/Speeder.h"
 #include "game/rewards/VideoRequest.h"
+#include "game/entities/Person.h"
+#include "game/control/PlayerController.h"
+#include "game/ui/dialogs/VideoDialogWindow.h"
 #include "game/ui/hud/HUD.h"
+#include "game/ui/windows/UIEventListener.h"
 
 namespace {
 
@@ -60,6 +64,14 @@ ConsoleReply Status() {
     r.text += fmt::format("; loads {}", settings.failToLoad ? "fail" : "succeed");
     if (settings.loadSeconds > 0) r.text += fmt::format(" after {:g} s", settings.loadSeconds);
     r.text += fmt::format(", clips last {:g} s", settings.clipSeconds);
+    // The offer waiting on the video, as its yes button reads.
+    const UIEventListener* windows = UIEventListener::TryInstance();
+    const VideoDialogWindow* offer = windows ? windows->WindowAs<VideoDialogWindow>(WindowId::VideoDialog) : nullptr;
+    if (offer && UIEventListener::HasOpenedWindow(WindowId::VideoDialog)) {
+        const std::string caption = offer->YesCaption();
+        r.data["offerYes"] = caption;
+        r.text += fmt::format("; the offer's yes reads \"{}\"", caption);
+    }
     return r;
 }
 
@@ -109,6 +121,22 @@ ConsoleReply VideoCommand(const Console::Args& args) {
     throw ConsoleError("video takes watch, skip, fail or load, not \"" + sub + "\"");
 }
 
+ConsoleReply HurtCommand(const Console::Args& args) {
+    Console::ExpectCount(args, 1, 1, "hurt N");
+    PlayerController* player = PlayerController::Instance();
+    VexCore::Person* hero = player ? player->Person() : nullptr;
+    if (!hero) throw ConsoleError("there is no hero");
+    if (hero->IsDie()) throw ConsoleError("the hero is dying");
+    StatusList& status = hero->statusList;
+    const int damage = Console::ParseInt(args[0], "N", 1, 1'000'000'000);
+    if (damage >= status.CurrentHp()) throw ConsoleError(fmt::format("the hero has {} health; hurt leaves it standing", status.CurrentHp()));
+    status.SetCurrentHp(status.CurrentHp() - damage);
+    ConsoleReply r;
+    r.data = {{"hp", status.CurrentHp()}, {"maxHp", status.MaxHp()}};
+    r.text = fmt::format("hero hp {}/{}", status.CurrentHp(), status.MaxHp());
+    return r;
+}
+
 bool Shown(const Button* button) { return button && button->gameObject().ActiveInHierarchy(); }
 
 ConsoleReply BoostsCommand(const Console::Args& args) {
@@ -152,5 +180,6 @@ ConsoleReply BoostsCommand(const Console::Args& args) {
 void RegisterVideoCommands(Console& console) {
     console.Register("video", "video [watch|skip|fail|load ok|fail|slow SECONDS]",
                      "the rewarded-video service: its state, answering the clip that shows, how loads behave", VideoCommand);
+    console.Register("hurt", "hurt N", "takes N of the hero's health, its maximum unchanged (to try the heal)", HurtCommand);
     console.Register("boosts", "boosts", "the heal and speed boosts: the heal cooldown, the speed button and buff", BoostsCommand);
 }

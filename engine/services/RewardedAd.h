@@ -46,5 +46,6 @@ struct AdAdapterState {
     int state = 0;  // 0 not ready, 1 initialised
 };
 
-// Starts the service for the application `appId`; `done` hears the adapters' states.
+// Starts the service for the application `appId`; `done` hears the adapters' states, on the main
+// thread (a service that answers on its own thread posts the answer there first).
 void InitializeAdService(const std::string& appId, const std::function<void(const std::vector<AdAdapterState>&)>& done);

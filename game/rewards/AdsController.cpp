@@ -2,17 +2,34 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/platform/MainThreadDispatcher.h"
 #include "game/rewards/AdUnitKeys.h"
-#include "game/rewards/LoadRequest.h"
 #include "game/rewards/VideoRequest.h"
+
+namespace {
+// Fetches a video for an offer, then plays it; it goes by the offer's reward id. Its callbacks
+// already run on the main thread, so they pass the news on directly.
+class OfferLoad final : public VideoRequest {
+public:
+    explicit OfferLoad(std::shared_ptr<VideoRequest> offer) : _offer(std::move(offer)) {}
+
+    void OnStartLoad() override { _offer->OnStartLoad(); }
+    void OnLoaded(bool result) override {
+        _offer->OnLoaded(result);
+        AdsController* ads = AdsController::TryInstance();
+        if (result && ads && ads->HasAdVideo()) ads->ShowAdVideo(_offer);
+    }
+    std::string GetId() const override { return _offer->GetId(); }
+
+private:
+    std::shared_ptr<VideoRequest> _offer;
+};
+}  // namespace
 
 void AdsController::Init() {
     _appId = AdUnitKeys::AppId();
     InitializeAdService(_appId, [](const std::vector<AdAdapterState>& adapters) {
         for (const AdAdapterState& adapter : adapters) {
-            const std::string line = "Adapter: " + adapter.name + (adapter.state == 1 ? " is initialized." : " not ready.");
-            PostToMainThread([line] { Log::Info(line); });
+            Log::Info("Adapter: " + adapter.name + (adapter.state == 1 ? " is initialized." : " not ready."));
         }
     });
     _videoReward = std::make_unique<VideoReward>(RewardedAd::Create(AdUnitKeys::VideoKey()));
@@ -28,14 +45,7 @@ void AdsController::ShowVideo(const std::shared_ptr<VideoRequest>& request) {
         _videoReward->ShowVideo(request);
         return;
     }
-    // Fetch a video for this offer, then play it. The load's callbacks already run on the main
-    // thread, so they pass the news on directly.
-    _videoReward->LoadVideo(std::make_shared<LoadRequest>([request] { request->OnStartLoad(); },
-                                                          [request](bool loaded) {
-                                                              request->OnLoaded(loaded);
-                                                              AdsController* ads = AdsController::TryInstance();
-                                                              if (loaded && ads && ads->HasAdVideo()) ads->ShowAdVideo(request);
-                                                          }));
+    _videoReward->LoadVideo(std::make_shared<OfferLoad>(request));
 }
 
 void AdsController::ShowAdVideo(const std::shared_ptr<VideoRequest>& request) {

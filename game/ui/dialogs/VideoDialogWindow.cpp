@@ -73,6 +73,11 @@ void VideoDialogWindow::AddVideoAction(std::function<void()> action, const std::
     });
 }
 
+std::string VideoDialogWindow::YesCaption() const {
+    const Text* label = yesText.Get();
+    return label ? label->GetText() : "";
+}
+
 void VideoDialogWindow::ShowVideoState(const std::string& caption, bool canAsk) {
     if (Text* label = yesText.Get()) label->SetText(caption);
     if (Button* yes = yesBtn.Get()) yes->SetInteractable(canAsk);

@@ -40,6 +40,8 @@ public:
     Button* YesButton() const { return yesBtn.Get(); }
     Button* NoButton() const { return noBtn.Get(); }
     Text* DialogLabel() const { return dialogLabel.Get(); }
+    // What the yes button reads ("Yes", "wait...", "NO VIDEO").
+    std::string YesCaption() const;
 
     // Window's fields and "yesBtn", "noBtn", "dialogLabel", "yesText" (paths below the window).
     const FieldTable& Fields() const override;
