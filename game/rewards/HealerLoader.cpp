@@ -42,15 +42,8 @@ void HealerLoader::Start() {
 }
 
 Button* HealerLoader::BindButton() {
-    HUD* hud = HUD::InScene();
-    Button* button = hud ? hud->healBtn.Get() : nullptr;
-    if (button && button != _boundButton.Get()) {
-        _boundButton = Ref<Button>(button);
-        button->AddListener([] {
-            if (HealerLoader* healer = TryInstance()) healer->Heal();
-        });
-    }
-    return button;
+    const HUD* hud = HUD::InScene();
+    return _healButton.Bind(hud ? hud->healBtn.Get() : nullptr);
 }
 
 void HealerLoader::RequestLoadVideo() {

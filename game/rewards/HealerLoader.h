@@ -7,11 +7,9 @@
 
 #include <string>
 
-#include "engine/core/Ref.h"
+#include "game/rewards/BoundButton.h"
 #include "game/frame/SingletonTool.h"
 #include "game/rewards/IVideoLoader.h"
-
-class Button;
 
 namespace VexCore {
 class Person;
@@ -51,5 +49,7 @@ private:
     float timer = TimeMax;
     bool hasVideo = false;
     bool offerShowed = false;
-    Ref<Button> _boundButton;
+    BoundButton _healButton{[] {
+        if (HealerLoader* healer = TryInstance()) healer->Heal();
+    }};
 };

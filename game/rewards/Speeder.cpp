@@ -45,15 +45,8 @@ void Speeder::Start() {
 }
 
 Button* Speeder::SpeedButton() {
-    HUD* hud = HUD::InScene();
-    Button* button = hud ? hud->speederBtn.Get() : nullptr;
-    if (button && button != speederBtn.Get()) {
-        speederBtn = Ref<Button>(button);
-        button->AddListener([] {
-            if (Speeder* speeder = TryInstance()) speeder->ShowVideo();
-        });
-    }
-    return button;
+    const HUD* hud = HUD::InScene();
+    return speederBtn.Bind(hud ? hud->speederBtn.Get() : nullptr);
 }
 
 void Speeder::ShowButton(bool show) {

@@ -11,9 +11,8 @@
 #include "engine/core/Ref.h"
 #include "game/frame/SingletonTool.h"
 #include "game/frame/Timer.h"
+#include "game/rewards/BoundButton.h"
 #include "game/rewards/IVideoLoader.h"
-
-class Button;
 
 namespace VexCore {
 class Person;
@@ -66,6 +65,8 @@ private:
 
     Ref<VexCore::Person> _targetPerson;
     std::shared_ptr<VexCore::Status> playerSpeedBuff;
-    Ref<Button> speederBtn;
+    BoundButton speederBtn{[] {
+        if (Speeder* speeder = TryInstance()) speeder->ShowVideo();
+    }};
     Timer _timer;
 };
