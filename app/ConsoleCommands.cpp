@@ -10,6 +10,7 @@
 #include "app/PersistenceCommands.h"
 #include "app/RunCommands.h"
 #include "app/SceneCommands.h"
+#include "app/VideoCommands.h"
 #include "app/WindowCommands.h"
 #include "app/WorldCommands.h"
 
@@ -24,4 +25,5 @@ void RegisterConsoleCommands(Console& console, GameSession& session) {
     RegisterWindowCommands(console);
     RegisterInventoryCommands(console);
     RegisterRunCommands(console);
+    RegisterVideoCommands(console);
 }

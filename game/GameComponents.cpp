@@ -8,6 +8,7 @@
 #include "game/entities/EntityComponents.h"
 #include "game/levels/LevelComponents.h"
 #include "game/navigation/NavigationComponents.h"
+#include "game/rewards/RewardComponents.h"
 #include "game/ui/crafting/CraftingComponents.h"
 #include "game/ui/hud/HudComponents.h"
 #include "game/ui/inventory/InventoryComponents.h"
@@ -32,4 +33,5 @@ void RegisterGameComponents() {
     CraftingComponents::Register();
     InventoryComponents::Register();
     LevelComponents::Register();
+    RewardComponents::Register();
 }

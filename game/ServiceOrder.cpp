@@ -4,6 +4,10 @@
 #include "game/frame/UpdateTool.h"
 #include "game/items/DatabaseTool.h"
 #include "game/levels/LevelTool.h"
+#include "game/rewards/AdsController.h"
+#include "game/rewards/HealerLoader.h"
+#include "game/rewards/Speeder.h"
+#include "game/rewards/VideoManagerTool.h"
 #include "game/ui/hud/HPSliderProcessor.h"
 #include "game/ui/hud/MessageCarousel.h"
 #include "game/ui/hud/MessageCarouselController.h"
@@ -19,9 +23,9 @@ const std::vector<ServiceSlot>& ServiceOrder() {
     static const std::vector<ServiceSlot> order = {
         {1, "FabricDataTool", DefaultFactory<FabricDataTool>()},
         {2, "RemoteConfig", {}},
-        {3, "AdsController", {}},
-        {4, "VideoManagerTool", {}},
-        {5, "HealerLoader", {}},
+        {3, "AdsController", DefaultFactory<AdsController>()},
+        {4, "VideoManagerTool", DefaultFactory<VideoManagerTool>()},
+        {5, "HealerLoader", DefaultFactory<HealerLoader>()},
         {6, "PersonCulling", DefaultFactory<PersonCulling>()},
         {7, "GoFabric", DefaultFactory<GoFabric>()},
         {8, "ModelTool", DefaultFactory<ModelTool>()},
@@ -35,7 +39,7 @@ const std::vector<ServiceSlot>& ServiceOrder() {
         {15, "DotProcessing", {}},
         {16, "PopUpProcessor", DefaultFactory<PopUpProcessor>()},
         {17, "AttachRecipeManager", {}},
-        {18, "Speeder", {}},
+        {18, "Speeder", DefaultFactory<Speeder>()},
         {19, "SoundManager", {}},
         {20, "MusicManager", {}},
         {21, "MessageCarousel", DefaultFactory<MessageCarousel>()},

@@ -13,6 +13,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/services/ServiceComponents.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -33,6 +34,7 @@ Engine::Engine(const EngineOptions& options) : _options(options) {
     PhysicsWorld::RegisterComponents();
     AnimationSystem::RegisterComponents();
     UiComponents::Register();
+    ServiceComponents::Register();
     _input = std::make_unique<InputState>();
     // Headless runs draw nothing; the window run gives Graphics its SDL back end.
     _graphics = std::make_unique<Graphics>(std::make_unique<NullBackend>());
@@ -58,6 +60,7 @@ void Engine::MakeSystemsCurrent() {
     _uiEvents->InstallPointerQuery();
     _scene->MakeActive();
     _sceneManager.MakeCurrent();
+    _dispatcher.MakeCurrent();
 }
 
 Engine::~Engine() {
@@ -71,6 +74,7 @@ Engine::~Engine() {
     _physics.reset();
     _graphics.reset();
     _input.reset();
+    _dispatcher.ReleaseCurrent();
     Prefs::Use(_previous ? &_previous->_preferences : nullptr);
     if (_previous && _previous->_scene) _previous->MakeSystemsCurrent();
     _current = _previous;
@@ -99,6 +103,7 @@ void Engine::Step(float frameSeconds) {
     Time::BeginFrame(frameSeconds);
     Guarded("user interface input", [&] { _uiEvents->Step(); });
     RunPhase(onInput, "input");
+    _dispatcher.RunPending();
 
     const double fixed = Time::FixedDeltaTime();
     _fixedAccumulator += Time::DeltaTime();

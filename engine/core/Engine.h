@@ -2,7 +2,7 @@
 // The frame driver. It owns the scene and the preferences store, seeds the random source, and
 // runs one frame per Step in this order:
 //   1. input: the events fed since the last frame are visible; the user interface's pointer
-//      events; onInput
+//      events; onInput; then the actions posted to the main-thread dispatcher
 //   2. fixed steps of 0.02 s of scaled time: FixedUpdate, the physics step with its contact and
 //      trigger callbacks, onFixedStep; none while the time scale is 0
 //   3. Start of newly active components, then Update in creation order
@@ -23,6 +23,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/MainThreadDispatcher.h"
 #include "engine/platform/Preferences.h"
 
 // The preferences file's name in the data folder.
@@ -64,6 +65,7 @@ public:
     InputState& GetInput() { return *_input; }
     EventSystem& UiEvents() { return *_uiEvents; }
     PreferencesStore& Preferences() { return _preferences; }
+    MainThreadDispatcher& Dispatcher() { return _dispatcher; }
     bool Headless() const { return _options.headless; }
     std::uint64_t Seed() const { return _seed; }
     const std::filesystem::path& DataPath() const;
@@ -100,6 +102,7 @@ private:
     EngineOptions _options;
     std::uint64_t _seed = 0;
     PreferencesStore _preferences;
+    MainThreadDispatcher _dispatcher;
     std::unique_ptr<InputState> _input;
     std::unique_ptr<Graphics> _graphics;
     std::unique_ptr<PhysicsWorld> _physics;

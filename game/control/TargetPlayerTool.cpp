@@ -5,6 +5,7 @@
 #include "game/entities/Person.h"
 #include "game/frame/EventManager.h"
 #include "game/frame/Ext.h"
+#include "game/rewards/Speeder.h"
 #include "game/ui/inventory/InventoryUI.h"
 #include "game/ui/inventory/SwitchListUI.h"
 #include "game/ui/windows/AllStatsUI.h"
@@ -36,8 +37,8 @@ void TargetPlayerTool::OnEvent(Events::PersonBorn e) {
         fabric->AttachAtkDstIndicator(*hero);
         fabric->AttachHeroUi(*hero);
     }
-    // The speed boost's target with its stored buff and the skin screen's refresh join here with
-    // the boost and skin services.
+    if (Speeder* speeder = Speeder::TryInstance()) speeder->SetTargetPerson(hero);
+    // The skin screen's refresh joins here with the skin service.
 }
 
 void TargetPlayerTool::OnEvent(Events::PersonDie e) {

@@ -5,6 +5,7 @@
 #include "game/frame/Ext.h"
 #include "game/items/Item.h"
 #include "game/persistence/LoadSave.h"
+#include "game/rewards/Speeder.h"
 
 void ModelTool::Awake() { Load(); }
 
@@ -19,7 +20,7 @@ SaveOutcome ModelTool::Load() {
 }
 
 SaveOutcome ModelTool::Save() {
-    // The speed boost stores its running buff here once the boosts exist.
+    if (Speeder* speeder = Speeder::TryInstance()) speeder->SaveBuff();
     return heroModel ? LoadSave::Save(*heroModel) : SaveOutcome::Missing();
 }
 

@@ -10,6 +10,7 @@
 #include "game/entities/UnitModel.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemConst.h"
+#include "game/rewards/VideoManagerTool.h"
 #include "game/ui/dialogs/DialogWindow.h"
 #include "game/ui/windows/UIEventListener.h"
 #include "game/world/ModelTool.h"
@@ -28,6 +29,16 @@ void Tint(Button* button, Color color) {
 }
 }  // namespace
 
+void BuyDialogWindow::Start() {
+    Window::Start();
+    if (VideoManagerTool* videos = VideoManagerTool::TryInstance()) videos->Add(this, true);
+}
+
+void BuyDialogWindow::OnDestroy() {
+    // The manager outlives the scene's windows; it must not call a dialog that is gone.
+    if (VideoManagerTool* videos = VideoManagerTool::TryInstance()) videos->Remove(this);
+}
+
 void BuyDialogWindow::Show() {
     arg = Window::GetArgument<Events::WindowParams::BuyDialog>();
     // An offer without a price is free (no caller makes one).
@@ -38,8 +49,7 @@ void BuyDialogWindow::Show() {
     if (Text* text = messageLabel.Get()) text->SetText(arg.Message);
     AddGemstoneAction(arg.BuyAction);
     AddCloseAction(arg.CloseAction);
-    // The revive is a boost offer, which is always there to take.
-    OnVideoLoadEnd(true);
+    if (VideoManagerTool* videos = VideoManagerTool::TryInstance()) videos->LoadVideo(this);
     Window::Show();
 }
 

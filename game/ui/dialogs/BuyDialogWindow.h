@@ -1,6 +1,7 @@
 #pragma once
 // The offer paid in gems (WindowId::BuyDialog): the revive after death. A title, a message, the
-// price on the gem button ("Free" at 0) and a close button; its video button stays hidden.
+// price on the gem button ("Free" at 0) and a close button; its video button stays hidden, and its
+// label follows what the video manager says of the offer.
 // Opened with a WindowParams::BuyDialog record, wired again on every showing. Too few gems ask
 // "Need more gems", whose yes leads to the shop; the offer stays below that question.
 
@@ -12,12 +13,15 @@
 #include "engine/ui/Text.h"
 #include "game/frame/Events.h"
 #include "game/items/ItemCount.h"
-#include "game/ui/dialogs/IVideoLoader.h"
+#include "game/rewards/IVideoLoader.h"
 #include "game/ui/windows/Window.h"
 
 
 class BuyDialogWindow final : public Window, public IVideoLoader {
 public:
+    // Hides itself, then follows the video manager's loads for the rest of the scene.
+    void Start() override;
+    void OnDestroy() override;
     void Show() override;
     // Escape: the close button.
     void Close() override;

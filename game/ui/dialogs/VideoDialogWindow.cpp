@@ -6,9 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/ui/dialogs/RewardedVideoOverlay.h"
-#include "game/ui/dialogs/ShowRequest.h"
-#include "game/ui/windows/AllStatsUI.h"
+#include "game/rewards/ShowRequest.h"
+#include "game/rewards/VideoManagerTool.h"
 #include "game/ui/windows/UIEventListener.h"
 
 void VideoDialogWindow::Show(const std::string& freeText, const std::string& videoText, std::function<void()> action,
@@ -50,24 +49,38 @@ void VideoDialogWindow::AddVideoAction(std::function<void()> action, const std::
     Button* yes = yesBtn.Get();
     if (!yes) return;
     yes->RemoveAllListeners();
-    // Without a video to play the offer cannot be taken; the button shows it.
-    const RewardedVideoOverlay* player = RewardedVideoOverlay::Find();
-    yes->SetInteractable(player && player->IsLoaded());
+    yes->SetInteractable(true);
     Ref<VideoDialogWindow> self(this);
     yes->AddListener([self, action = std::move(action), rewardId] {
-        RewardedVideoOverlay* overlay = RewardedVideoOverlay::Find();
-        if (!overlay) return;
-        auto reward = [action] {
-            if (action) action();
-            AllStatsUI::UpdateRewardVideosCount();
-        };
+        VideoManagerTool* videos = VideoManagerTool::TryInstance();
+        if (!videos) return;
         // The dialog closes when the video does, unless something closed it meanwhile.
         auto close = [self] {
             VideoDialogWindow* dialog = self.Get();
             if (dialog && dialog->gameObject().ActiveSelf()) dialog->Hide();
         };
-        overlay->ShowVideo(std::make_shared<ShowRequest>(nullptr, std::move(reward), std::move(close), rewardId));
+        // While a video is fetched the offer waits; when none can be had it says so and may be
+        // asked again.
+        auto loading = [self] {
+            if (VideoDialogWindow* dialog = self.Get()) dialog->ShowVideoState("wait...", false);
+        };
+        auto loaded = [self](bool ready) {
+            if (VideoDialogWindow* dialog = self.Get()) dialog->ShowVideoState(ready ? "Yes" : "NO VIDEO", true);
+        };
+        videos->ShowVideo(std::make_shared<ShowRequest>([] {
+            if (VideoManagerTool* manager = VideoManagerTool::TryInstance()) manager->LoadVideo(nullptr);
+        }, action, std::move(close), rewardId, std::move(loading), std::move(loaded)));
     });
+}
+
+std::string VideoDialogWindow::YesCaption() const {
+    const Text* label = yesText.Get();
+    return label ? label->GetText() : "";
+}
+
+void VideoDialogWindow::ShowVideoState(const std::string& caption, bool canAsk) {
+    if (Text* label = yesText.Get()) label->SetText(caption);
+    if (Button* yes = yesBtn.Get()) yes->SetInteractable(canAsk);
 }
 
 void VideoDialogWindow::AddNoListener(std::function<void()> call) { WireHideThen(noBtn.Get(), std::move(call)); }

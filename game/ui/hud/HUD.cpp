@@ -33,6 +33,8 @@ const FieldTable& HUD::Fields() const {
                                   Field::Of<&HUD::healBtn>("healBtn"),
                                   Field::Of<&HUD::healTimerLabel>("healTimerLabel"),
                                   Field::Of<&HUD::healArrow>("healArrow"),
-                                  Field::Of<&HUD::miniMapButton>("miniMapButton")};
+                                  Field::Of<&HUD::miniMapButton>("miniMapButton"),
+                                  Field::Of<&HUD::speedBuffPanel>("speedBuffPanel"),
+                                  Field::Of<&HUD::speedBuffLabel>("speedBuffLabel")};
     return table;
 }

@@ -22,7 +22,8 @@ public:
     // screen that is not there would do nothing. Runs once every template of the scene is built.
     void Start() override;
     // "fpsLabel", "deviceIdLabel", "heroHpUi", "gemstoneCountLabel", "speederBtn", "healBtn",
-    // "healTimerLabel", "healArrow", "miniMapButton": paths of the parts; each may be left out.
+    // "healTimerLabel", "healArrow", "miniMapButton", "speedBuffPanel", "speedBuffLabel": paths of
+    // the parts; each may be left out.
     const FieldTable& Fields() const override;
 
     Ref<Text> fpsLabel;
@@ -34,4 +35,7 @@ public:
     Ref<Text> healTimerLabel;
     Ref<GameObject> healArrow;
     Ref<Button> miniMapButton;
+    // The running speed buff's time left (Speeder).
+    Ref<GameObject> speedBuffPanel;
+    Ref<Text> speedBuffLabel;
 };

@@ -3,7 +3,6 @@
 #include "engine/core/Template.h"
 #include "game/ui/dialogs/BuyDialogWindow.h"
 #include "game/ui/dialogs/DialogWindow.h"
-#include "game/ui/dialogs/RewardedVideoOverlay.h"
 #include "game/ui/dialogs/VideoDialogWindow.h"
 #include "game/ui/run/DeathWindow.h"
 #include "game/ui/run/HomeButton.h"
@@ -28,7 +27,6 @@ void WindowComponents::Register() {
     ComponentRegistry::Register<DialogWindow>("DialogWindow");
     ComponentRegistry::Register<BuyDialogWindow>("BuyDialogWindow");
     ComponentRegistry::Register<VideoDialogWindow>("VideoDialogWindow");
-    ComponentRegistry::Register<RewardedVideoOverlay>("RewardedVideoOverlay");
     ComponentRegistry::Register<DeathWindow>("DeathWindow");
     ComponentRegistry::Register<HomeButton>("HomeButton");
 }

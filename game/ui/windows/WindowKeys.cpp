@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "game/ui/dialogs/RewardedVideoOverlay.h"
+#include "engine/services/RewardedVideoOverlay.h"
 #include "game/ui/windows/UIEventListener.h"
 
 void WindowKeys::Update() {

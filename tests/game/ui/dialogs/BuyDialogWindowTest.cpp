@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "game/entities/UnitModel.h"
@@ -10,11 +11,11 @@
 #include "game/items/ItemConst.h"
 #include "game/world/GoFabric.h"
 #include "game/world/ModelTool.h"
-#include "tests/game/ui/windows/WindowLayerFixture.h"
+#include "tests/game/rewards/RewardsFixture.h"
 
 namespace {
 
-class BuyDialogWindowTest : public WindowLayerFixture {
+class BuyDialogWindowTest : public RewardsFixture {
 protected:
     BuyDialogWindow* Dialog() const { return Find<BuyDialogWindow>("BuyDialog"); }
     Inventory& Hero() const { return *ModelTool::Instance()->HeroModel()->inventory; }
@@ -39,6 +40,8 @@ TEST_F(BuyDialogWindowTest, ShowsTheOfferWithItsPriceAndAHiddenVideoButton) {
     EXPECT_EQ(TextAt("BuyDialog/Video/Label"), "VIDEO");
     EXPECT_FALSE(Shown("BuyDialog/Video"));
     EXPECT_EQ(Dialog()->GetId(), "Revive");
+    const auto& loaders = videos->Loaders().ConstLoaders();
+    EXPECT_NE(std::find(loaders.begin(), loaders.end(), Dialog()), loaders.end()) << "it follows the video manager";
 
     Dialog()->OnVideoLoadStart();
     EXPECT_EQ(TextAt("BuyDialog/Video/Label"), "wait...");

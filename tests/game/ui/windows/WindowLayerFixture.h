@@ -26,6 +26,7 @@ protected:
         ToolBox().Add(std::move(service));
         windows->Awake();
         windows->OnEnable();
+        AddServices();
         layer = TemplateLibrary::Default().Instantiate("scene/Windows", nullptr);
         Step();
     }
@@ -36,6 +37,9 @@ protected:
         SceneContext::ResetForTests();
         Time::Reset();
     }
+
+    // Services the windows find when they are built (the game creates every service first).
+    virtual void AddServices() {}
 
     template <class T>
     T* Find(const std::string& path) const {
