@@ -120,7 +120,7 @@ TEST_F(RunSessionTest, ARevivedHeroComesBackWhereItFell) {
 TEST_F(RunSessionTest, ASkinChangeRespawnsTheHeroWithoutAWindow) {
     const Vector2 at = Feet(Hero()) + Vector2{0, 2};
     Place(Hero(), at);
-    Hero().statusList.SetCurrentHp(11);
+    Hero().statusList.SetCurrentHp(20);
     session->StepFrames(1);
     const Ref<VexCore::Person> before = &Hero();
     EventManager::TriggerEvent(Events::SkinChanged{});
@@ -129,7 +129,7 @@ TEST_F(RunSessionTest, ASkinChangeRespawnsTheHeroWithoutAWindow) {
     EXPECT_NE(PlayerController::Instance()->Person(), before.Get());
     EXPECT_TRUE(UIEventListener::Instance()->Queue().empty());
     EXPECT_EQ(Run().State(), RunState::Alive);
-    EXPECT_EQ(Hero().statusList.CurrentHp(), 11);
+    EXPECT_EQ(Hero().statusList.CurrentHp(), 20);
     EXPECT_NEAR(Feet(Hero()).x, at.x, 0.2f);
     EXPECT_NEAR(Feet(Hero()).y, at.y, 0.2f);
     EXPECT_EQ(Run().Counter().Used(), 0);
