@@ -7,6 +7,7 @@
 #include "game/diagnostics/DiagnosticsComponents.h"
 #include "game/entities/EntityComponents.h"
 #include "game/navigation/NavigationComponents.h"
+#include "game/ui/crafting/CraftingComponents.h"
 #include "game/ui/hud/HudComponents.h"
 #include "game/ui/windows/WindowComponents.h"
 #include "game/world/LootComponents.h"
@@ -26,4 +27,5 @@ void RegisterGameComponents() {
     DiagnosticsComponents::Register();
     HudComponents::Register();
     WindowComponents::Register();
+    CraftingComponents::Register();
 }
