@@ -5,6 +5,8 @@
 #include "game/entities/Person.h"
 #include "game/frame/EventManager.h"
 #include "game/frame/Ext.h"
+#include "game/items/AttachRecipeManager.h"
+#include "game/ui/crafting/CraftUI.h"
 #include "game/ui/windows/AllStatsUI.h"
 #include "game/ui/windows/UIEventListener.h"
 #include "game/world/GoFabric.h"
@@ -25,6 +27,9 @@ void TargetPlayerTool::OnEvent(Events::PersonBorn e) {
     if (MainCamera* holder = FindCamera()) holder->SetFollow(&hero->transform());
     if (UIEventListener* windows = UIEventListener::TryInstance())
         if (AllStatsUI* stats = windows->StatsUI()) stats->SetTargetPerson(hero);
+    if (UIEventListener* windows = UIEventListener::TryInstance())
+        if (CraftUI* craft = windows->WindowAs<CraftUI>(WindowId::CraftWindow)) craft->SetTargetPerson(hero);
+    if (AttachRecipeManager* guide = AttachRecipeManager::TryInstance()) guide->SetTargetPerson(hero);
     // The quick-slot bar, the inventory and crafting screens and the recipe guide take the hero
     // here once those screens and services exist.
     if (GoFabric* fabric = GoFabric::TryInstance()) {

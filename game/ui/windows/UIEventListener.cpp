@@ -19,7 +19,7 @@
 namespace {
 // The ids whose windows this build has: only these are reported when the scene leaves them out.
 // The other ids of the registration are registered as missing until their screens are built.
-constexpr WindowId BuiltWindows[] = {WindowId::StatusWindow, WindowId::BuyDialog, WindowId::Dialog, WindowId::VideoDialog};
+constexpr WindowId BuiltWindows[] = {WindowId::StatusWindow, WindowId::BuyDialog, WindowId::Dialog, WindowId::VideoDialog, WindowId::CraftWindow, WindowId::CraftItemWindow};
 
 bool IsBuilt(WindowId id) { return std::find(std::begin(BuiltWindows), std::end(BuiltWindows), id) != std::end(BuiltWindows); }
 }  // namespace

@@ -1,0 +1,24 @@
+#pragma once
+// How much of each material a recipe asks for, as every crafting screen, the craft itself and
+// the recipe guide read it: the authored count, or 1 for every row while the cheat switch
+// (Config::IsCheater) is on. Read through here, never from ItemData::recipes directly, so that
+// the switch holds everywhere at once.
+
+#include <vector>
+
+#include "game/items/ItemCount.h"
+
+class ItemData;
+
+namespace CraftRecipe {
+// The pieces of the row's material that one craft takes.
+int Need(const ItemCount& row);
+// The definition's recipe with each row's count as Need gives it; empty when it cannot be crafted.
+std::vector<ItemCount> Rows(const ItemData& itemData);
+// Whether the definition has a recipe at all.
+bool IsCraftable(const ItemData& itemData);
+// How many zones the crafting window lists: the highest zone (uid / 1,000,000) among the
+// catalogue's craftable definitions, 0 for an empty catalogue. Stands in for the count of levels
+// of the map data, minus the hero base, until the game has that table.
+int ZoneCount();
+}  // namespace CraftRecipe
