@@ -5,6 +5,7 @@
 #include "app/ActorCommands.h"
 #include "app/ActorLookup.h"
 #include "app/CoreCommands.h"
+#include "app/CraftCommands.h"
 #include "app/HudCommands.h"
 #include "app/PersistenceCommands.h"
 #include "app/SceneCommands.h"
@@ -20,4 +21,5 @@ void RegisterConsoleCommands(Console& console, GameSession& session) {
     RegisterPersistenceCommands(console);
     RegisterHudCommands(console, numbers);
     RegisterWindowCommands(console);
+    RegisterCraftCommands(console, numbers);
 }

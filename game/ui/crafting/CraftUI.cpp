@@ -30,7 +30,10 @@ void CraftUI::SetTargetPerson(VexCore::Person* person) {
     // One watch at a time: heroes share the model's inventory, and a second watch on it would
     // raise the signal twice for every change.
     _inventoryConnection = {};
-    if (person && person->inventory) _inventoryConnection = person->inventory->OnChange.Connect(this, &CraftUI::OnInventoryChange);
+    if (!person || !person->inventory) return;
+    _inventoryConnection = person->inventory->OnChange.Connect(this, &CraftUI::OnInventoryChange);
+    // A hero born with materials enough (a loaded save) is told at once, not at its first change.
+    OnInventoryChange();
 }
 
 VexCore::Person* CraftUI::TargetPerson() const { return _targetPerson.Get(); }
