@@ -133,8 +133,12 @@ void AutoplayBot::Decide(Person& hero) {
     const float now = Time::TimeSinceStart();
     const Vector2 position = Ext::Vector2D(hero.transform().Position());
 
-    // Loot on the ground beats everything; then the nearest actor; a chased actor keeps its goal.
+    // What the recipe guide asks for can be made: make it, as a player would.
+    _crafting.TryCraft(hero);
+    // Loot on the ground beats everything; then what the guide points at; then the nearest actor;
+    // a chased actor keeps its goal.
     std::optional<Goal> next = ChooseLoot(hero);
+    if (!next) next = ChooseGuideTarget(hero);
     if (!next && _goal && _goal->actor && !_goal->actor->IsDie()) next = _goal;
     if (!next) next = ChooseTarget(hero);
     if (!next && _goal && !_goal->actor) next = _goal;  // still wandering
@@ -225,6 +229,14 @@ std::optional<AutoplayBot::Goal> AutoplayBot::ChooseTarget(Person& hero) const {
         }
     }
     return best;
+}
+
+std::optional<AutoplayBot::Goal> AutoplayBot::ChooseGuideTarget(Person& hero) const {
+    Person* target = _crafting.GuideTarget(hero);
+    if (!target) return std::nullopt;
+    const std::string key = ObjectKey("actor", *target);
+    if (SetAside(key)) return std::nullopt;
+    return Goal{Ext::Vector2D(target->transform().Position()), Ref<Person>(target), key};
 }
 
 AutoplayBot::Goal AutoplayBot::ChooseWander(Person& hero) const {
@@ -318,12 +330,13 @@ std::string AutoplayBot::SummaryText(int frames, float seconds) const {
     for (const auto& [name, count] : s.inventory) held += fmt::format("\n    {} x{}", name, count);
     return fmt::format("autoplay: {} frames, {:.1f} s of game time\n  kills: {} of {} kinds{}\n  hero deaths: {}\n"
                        "  loot gathered: {} pieces\n  inventory: {} entries{}",
-                       frames, seconds, killCount, s.kills.size(), kills, s.heroDeaths, s.lootPieces, s.inventoryEntries, held);
+                       frames, seconds, killCount, s.kills.size(), kills, s.heroDeaths, s.lootPieces, s.inventoryEntries, held) +
+           "\n" + _crafting.SummaryText();
 }
 
 nlohmann::json AutoplayBot::SummaryJson(int frames, float seconds) const {
     const Summary s = Result();
     return {{"autoplay", true},     {"frames", frames},       {"time", seconds},
             {"kills", s.kills},      {"heroDeaths", s.heroDeaths}, {"lootPieces", s.lootPieces},
-            {"inventory", s.inventory}, {"inventoryEntries", s.inventoryEntries}};
+            {"inventory", s.inventory}, {"inventoryEntries", s.inventoryEntries}, {"crafting", _crafting.SummaryJson()}};
 }

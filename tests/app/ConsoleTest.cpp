@@ -133,7 +133,7 @@ TEST_F(CoreCommandsTest, LogShowsOnlyNewMessages) {
 TEST_F(CoreCommandsTest, TheGameSceneRunsTheServices) {
     EXPECT_EQ(ToolBox::RegisteredNames(),
               (std::vector<std::string>{"FabricDataTool", "PersonCulling", "GoFabric", "ModelTool", "DatabaseTool", "Pool",
-                                        "UIEventListener", "HPSliderProcessor", "PopUpProcessor", "MessageCarousel",
+                                        "UIEventListener", "HPSliderProcessor", "PopUpProcessor", "AttachRecipeManager", "MessageCarousel",
                                         "MessageCarouselController", "TargetPlayerTool", "UpdateTool"}));
     _console.Execute("step 3");
     for (const LogMessage& m : Log::History()) EXPECT_NE(m.type, LogType::Exception) << m.text;
