@@ -11,6 +11,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "game/entities/Person.h"
 #include "game/entities/PersonData.h"
+#include "game/entities/Status.h"
 #include "game/items/AttachRecipeManager.h"
 #include "game/items/CraftRecipe.h"
 #include "game/items/Inventory.h"
@@ -40,8 +41,23 @@ ItemSlotUI* SlotOf(const CraftUI& window, const ItemData& data) {
 Person* AutoplayCrafting::GuideTarget(Person& hero) const {
     const AttachRecipeManager* guide = AttachRecipeManager::TryInstance();
     Person* target = guide ? guide->ArrowTarget() : nullptr;
-    if (!target || target == &hero || target->IsDestroyed() || target->IsDie() || !hero.CheckCanHitTo(target)) return nullptr;
+    if (!target || target == &hero || target->IsDestroyed() || target->IsDie()) return nullptr;
+    if (!hero.CheckCanHitTo(target) && !(EquipFor(hero, *target) && hero.CheckCanHitTo(target))) return nullptr;
     return target;
+}
+
+bool AutoplayCrafting::EquipFor(Person& hero, const Person& target) {
+    if (!hero.inventory) return false;
+    for (const auto& condition : target.attackCondition) {
+        if (!condition || hero.statusList.SumType(condition->type) > 0) continue;
+        for (const auto& item : hero.inventory->items) {
+            const ItemData* data = item->Data();
+            if (!data || item->Equipped() || !data->CanEquip() || data->statusList.SumType(condition->type) <= 0) continue;
+            item->SetEquipped(true);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool AutoplayCrafting::TryCraft(Person& hero) {

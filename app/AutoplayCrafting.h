@@ -21,7 +21,9 @@ public:
         bool equipped = false;
     };
 
-    // The actor the guide's arrow points at, when the hero can hit it; null otherwise.
+    // The actor the guide's arrow points at, when the hero can hit it; null otherwise. When only
+    // the equipped weapon is wrong for it (a stone wants a digging tool), the bot first equips
+    // an owned item that fits, as a player taps its quick-switch slot.
     VexCore::Person* GuideTarget(VexCore::Person& hero) const;
     // Crafts the attached recipe through the windows when the hero has its materials; true
     // when a piece was made.
@@ -35,5 +37,8 @@ public:
     nlohmann::json SummaryJson() const;
 
 private:
+    // Equips an owned item whose stats meet what `target` asks of its attackers; true when one was.
+    static bool EquipFor(VexCore::Person& hero, const VexCore::Person& target);
+
     std::vector<Crafted> _crafted;
 };
