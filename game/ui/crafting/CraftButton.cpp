@@ -12,7 +12,10 @@ namespace {
 constexpr Color AlarmTint{1, 0.86f, 0.45f, 1};
 }
 
-void CraftButton::Awake() { _animator = GetComponent<Animator>(); }
+void CraftButton::Awake() {
+    _animator = GetComponent<Animator>();
+    _graphic = GetComponent<Graphic>();
+}
 
 void CraftButton::OnEnable() { _canCraftConnection = EventManager::Connect<Events::CanCraft>(this); }
 
@@ -28,7 +31,7 @@ void CraftButton::SetTrigger(const char* trigger) {
 }
 
 void CraftButton::Update() {
-    Graphic* graphic = GetComponent<Graphic>();
+    Graphic* graphic = _graphic.Get();
     if (_state != AlarmTrigger) {
         transform().SetLocalScale({1, 1, 1});
         if (graphic) graphic->SetColor(Color::White());

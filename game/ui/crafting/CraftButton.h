@@ -13,6 +13,7 @@
 #include "game/frame/Events.h"
 
 class Animator;
+class Graphic;
 
 class CraftButton final : public Component, public EventListener<Events::CanCraft> {
 public:
@@ -35,6 +36,7 @@ private:
     void SetTrigger(const char* trigger);
 
     Ref<Animator> _animator;
+    Ref<Graphic> _graphic;  // the button's image, tinted by the pulse
     std::string _state = IdleTrigger;
     float _phase = 0;
     Connection _canCraftConnection;
