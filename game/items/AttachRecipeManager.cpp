@@ -229,6 +229,7 @@ void AttachRecipeManager::UpdateArrow() {
     arrow->transform().SetEulerAngles({0, 0, std::atan2(dy, dx) * 57.29578f});
     arrow->transform().SetPosition({heroAt.x, heroAt.y, arrow->transform().Position().z});
     if (Transform* view = arrow->View()) view->SetLocalEulerAngles({0, 0, 0});
+    arrow->FitToScreen({heroAt.x, heroAt.y}, {targetAt.x, targetAt.y});
 }
 
 bool AttachRecipeManager::ArrowShown() const {

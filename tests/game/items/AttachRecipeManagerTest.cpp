@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Template.h"
+#include "engine/render/Camera.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -167,6 +168,16 @@ TEST_F(AttachRecipeManagerTest, TheArrowPointsAtTheNearestActorCarryingAMissingM
     ASSERT_TRUE(guide->ArrowShown());
     EXPECT_NEAR(guide->Arrow()->transform().Angle(), 90, 0.01);
     EXPECT_NEAR(guide->Arrow()->transform().Position().y, hero->transform().Position().y, 1e-4);
+
+    // On screen the drawn arrow keeps its place beside the hero; beyond the screen's edge it
+    // slides out to that edge, still inside the view.
+    EXPECT_FLOAT_EQ(guide->Arrow()->View()->LocalPosition().x, guide->Arrow()->RestOffset());
+    near->SetPosition({0, 400, 0});
+    guide->UpdateArrow();
+    const Camera* eye = Camera::Main();
+    const float edge = eye->OrthographicSize() - PinArrow::EdgeMargin;
+    EXPECT_NEAR(guide->Arrow()->View()->Position().y, edge, 1e-3);
+    EXPECT_NEAR(guide->Arrow()->View()->Position().x, 0, 1e-3);
 
     // Within 1.5 units the arrow hides.
     near->SetPosition({0, 1.4f, 0});
