@@ -37,15 +37,17 @@
 using VexCore::Person;
 
 namespace {
-constexpr float DecisionPeriod = 0.25f;   // seconds between two looks at the world
-constexpr float ProgressPeriod = 3.f;     // seconds in which the bot must get closer to its goal
-constexpr float SetAsideSeconds = 20.f;   // how long an unreachable goal is skipped
-constexpr float LootReach = 15.f;         // loot farther than this is left for later
-constexpr float TargetReach = 30.f;       // actors farther than this are not sought
+constexpr float DecisionPeriod = 0.25f;  // seconds between two looks at the world
+constexpr float ProgressPeriod = 3.f;    // seconds in which the bot must get closer to its goal
+constexpr float SetAsideSeconds = 20.f;  // how long an unreachable goal is skipped
+constexpr float LootReach = 15.f;        // loot farther than this is left for later
+constexpr float TargetReach = 30.f;      // actors farther than this are not sought
 constexpr float WaypointReach = 0.35f;
-constexpr float DragPixels = 40.f;        // any drag is a full-speed direction; this one stays on screen
+constexpr float DragPixels = 40.f;  // any drag is a full-speed direction; this one stays on screen
 
-std::string ObjectKey(const char* kind, const Object& object) { return fmt::format("{} {}:{}", kind, object.Id().index, object.Id().generation); }
+std::string ObjectKey(const char* kind, const Object& object) {
+    return fmt::format("{} {}:{}", kind, object.Id().index, object.Id().generation);
+}
 
 // How much costlier than it is a target seems: the bot is out to fight, so monsters count at half;
 // bosses hit hard, so it takes them on only when nothing else is near.
@@ -138,8 +140,12 @@ void AutoplayBot::Decide(Person& hero) {
     const float now = Time::TimeSinceStart();
     const Vector2 position = Ext::Vector2D(hero.transform().Position());
 
-    // Loot on the ground beats everything; then the nearest actor; a chased actor keeps its goal.
+    // What the recipe guide asks for can be made: make it, as a player would.
+    _crafting.TryCraft(hero);
+    // Loot on the ground beats everything; then what the guide points at; then the nearest actor;
+    // a chased actor keeps its goal.
     std::optional<Goal> next = ChooseLoot(hero);
+    if (!next) next = ChooseGuideTarget(hero);
     if (!next && _goal && _goal->actor && !_goal->actor->IsDie()) next = _goal;
     if (!next) next = ChooseTarget(hero);
     if (!next && _goal && !_goal->actor) next = _goal;  // still wandering
@@ -232,13 +238,22 @@ std::optional<AutoplayBot::Goal> AutoplayBot::ChooseTarget(Person& hero) const {
     return best;
 }
 
+std::optional<AutoplayBot::Goal> AutoplayBot::ChooseGuideTarget(Person& hero) const {
+    Person* target = _crafting.GuideTarget(hero);
+    if (!target) return std::nullopt;
+    const std::string key = ObjectKey("actor", *target);
+    if (SetAside(key)) return std::nullopt;
+    return Goal{Ext::Vector2D(target->transform().Position()), Ref<Person>(target), key};
+}
+
 AutoplayBot::Goal AutoplayBot::ChooseWander(Person& hero) const {
     const Vector2 position = Ext::Vector2D(hero.transform().Position());
     for (int attempt = 0; attempt < 20 && _grid; ++attempt) {
         const Vector2 at{position.x + Random::Range(-15.f, 15.f), position.y + Random::Range(-15.f, 15.f)};
         const int x = static_cast<int>(std::floor(at.x)) - _gridMin.x, y = static_cast<int>(std::floor(at.y)) - _gridMin.y;
         const PathNode* node = _grid->GetNode(x, y);
-        if (node && node->isWalkable) return Goal{{std::floor(at.x) + 0.5f, std::floor(at.y) + 0.5f}, {}, fmt::format("wander {} {}", x, y)};
+        if (node && node->isWalkable)
+            return Goal{{std::floor(at.x) + 0.5f, std::floor(at.y) + 0.5f}, {}, fmt::format("wander {} {}", x, y)};
     }
     return Goal{position, {}, "wander here"};
 }
@@ -335,15 +350,25 @@ std::string AutoplayBot::SummaryText(int frames, float seconds) const {
     }
     std::string held;
     for (const auto& [name, count] : s.inventory) held += fmt::format("\n    {} x{}", name, count);
-    return fmt::format("autoplay: {} frames, {:.1f} s of game time\n  kills: {} of {} kinds{}\n  hero deaths: {}\n"
-                       "  runs: {}, revives taken: {}\n  loot gathered: {} pieces\n  inventory: {} entries{}",
-                       frames, seconds, killCount, s.kills.size(), kills, s.heroDeaths, s.runs, s.revives, s.lootPieces, s.inventoryEntries,
-                       held);
+    return fmt::format(
+               "autoplay: {} frames, {:.1f} s of game time\n  kills: {} of {} kinds{}\n  hero deaths: {}\n"
+               "  runs: {}, revives taken: {}\n  loot gathered: {} pieces\n  inventory: {} entries{}",
+               frames, seconds, killCount, s.kills.size(), kills, s.heroDeaths, s.runs, s.revives, s.lootPieces,
+               s.inventoryEntries, held) +
+           "\n" + _crafting.SummaryText();
 }
 
 nlohmann::json AutoplayBot::SummaryJson(int frames, float seconds) const {
     const Summary s = Result();
-    return {{"autoplay", true},     {"frames", frames},       {"time", seconds},
-            {"kills", s.kills},      {"heroDeaths", s.heroDeaths}, {"runs", s.runs}, {"revives", s.revives}, {"lootPieces", s.lootPieces},
-            {"inventory", s.inventory}, {"inventoryEntries", s.inventoryEntries}};
+    return {{"autoplay", true},
+            {"frames", frames},
+            {"time", seconds},
+            {"kills", s.kills},
+            {"heroDeaths", s.heroDeaths},
+            {"runs", s.runs},
+            {"revives", s.revives},
+            {"lootPieces", s.lootPieces},
+            {"inventory", s.inventory},
+            {"inventoryEntries", s.inventoryEntries},
+            {"crafting", _crafting.SummaryJson()}};
 }

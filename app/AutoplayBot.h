@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoplayCrafting.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -69,6 +70,8 @@ private:
     void Decide(VexCore::Person& hero);
     std::optional<Goal> ChooseLoot(VexCore::Person& hero) const;
     std::optional<Goal> ChooseTarget(VexCore::Person& hero) const;
+    // The actor the recipe guide's arrow points at (what carries a missing material).
+    std::optional<Goal> ChooseGuideTarget(VexCore::Person& hero) const;
     Goal ChooseWander(VexCore::Person& hero) const;
     bool Plan(Vector2 from, const Goal& goal);
     void Steer(VexCore::Person& hero);
@@ -98,4 +101,5 @@ private:
     int _runs = 1;
     int _revives = 0;
     Connection _dieConnection;  // to the bus's deaths, for the life of the bot
+    AutoplayCrafting _crafting;
 };

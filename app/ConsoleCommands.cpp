@@ -5,6 +5,7 @@
 #include "app/ActorCommands.h"
 #include "app/ActorLookup.h"
 #include "app/CoreCommands.h"
+#include "app/CraftCommands.h"
 #include "app/HudCommands.h"
 #include "app/InventoryCommands.h"
 #include "app/PersistenceCommands.h"
@@ -26,4 +27,5 @@ void RegisterConsoleCommands(Console& console, GameSession& session) {
     RegisterInventoryCommands(console);
     RegisterRunCommands(console);
     RegisterVideoCommands(console);
+    RegisterCraftCommands(console, numbers);
 }

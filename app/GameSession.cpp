@@ -78,6 +78,8 @@ GameSession::GameSession(const AppOptions& options)
                 // The camera with its follow rig: the player's view, pointed at each hero as it is born.
                 TemplateLibrary::Default().Instantiate("scene/MainCamera", root);
                 TemplateLibrary::Default().Instantiate("scene/Hud", root);
+                // The recipe guide's arrow around the hero.
+                TemplateLibrary::Default().Instantiate("scene/PinArrow", root);
                 // The window layer above the HUD: the dimmer, the dialogs and the screens, which
                 // its scene context hands to the window manager.
                 TemplateLibrary::Default().Instantiate("scene/Windows", root);

@@ -2,6 +2,7 @@
 
 #include "game/control/TargetPlayerTool.h"
 #include "game/frame/UpdateTool.h"
+#include "game/items/AttachRecipeManager.h"
 #include "game/items/DatabaseTool.h"
 #include "game/levels/LevelTool.h"
 #include "game/rewards/AdsController.h"
@@ -38,7 +39,7 @@ const std::vector<ServiceSlot>& ServiceOrder() {
         {14, "HPSliderProcessor", DefaultFactory<HPSliderProcessor>()},
         {15, "DotProcessing", {}},
         {16, "PopUpProcessor", DefaultFactory<PopUpProcessor>()},
-        {17, "AttachRecipeManager", {}},
+        {17, "AttachRecipeManager", DefaultFactory<AttachRecipeManager>()},
         {18, "Speeder", DefaultFactory<Speeder>()},
         {19, "SoundManager", {}},
         {20, "MusicManager", {}},

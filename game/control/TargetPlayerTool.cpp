@@ -5,7 +5,9 @@
 #include "game/entities/Person.h"
 #include "game/frame/EventManager.h"
 #include "game/frame/Ext.h"
+#include "game/items/AttachRecipeManager.h"
 #include "game/rewards/Speeder.h"
+#include "game/ui/crafting/CraftUI.h"
 #include "game/ui/inventory/InventoryUI.h"
 #include "game/ui/inventory/SwitchListUI.h"
 #include "game/ui/windows/AllStatsUI.h"
@@ -26,13 +28,13 @@ void TargetPlayerTool::OnEvent(Events::PersonBorn e) {
     VexCore::Person* hero = e.Person.Get();
     if (!hero || !Ext::IsHero(*hero)) return;
     if (MainCamera* holder = FindCamera()) holder->SetFollow(&hero->transform());
-    if (UIEventListener* windows = UIEventListener::TryInstance())
+    if (UIEventListener* windows = UIEventListener::TryInstance()) {
         if (AllStatsUI* stats = windows->StatsUI()) stats->SetTargetPerson(hero);
-    if (UIEventListener* windows = UIEventListener::TryInstance())
         if (InventoryUI* inventory = windows->WindowAs<InventoryUI>(WindowId::InventoryWindow)) inventory->SetTargetPerson(hero);
+        if (CraftUI* craft = windows->WindowAs<CraftUI>(WindowId::CraftWindow)) craft->SetTargetPerson(hero);
+    }
     if (SwitchListUI* quickBar = FindSwitchList()) quickBar->SetTargetPerson(hero);
-    // The crafting screens and the recipe guide take the hero here once those screens and
-    // services exist.
+    if (AttachRecipeManager* guide = AttachRecipeManager::TryInstance()) guide->SetTargetPerson(hero);
     if (GoFabric* fabric = GoFabric::TryInstance()) {
         fabric->AttachAtkDstIndicator(*hero);
         fabric->AttachHeroUi(*hero);

@@ -7,7 +7,8 @@ public:
     static constexpr bool IsDebug() { return !_releaseModeOn; }
     static constexpr bool ShowDebugUI() { return _showDebugUI; }
 
-    // When true every recipe ingredient counts as 1. Nothing in the game sets it.
+    // When true every recipe ingredient counts as 1 (read through CraftRecipe). The console's
+    // "cheat on" sets it; the shipped game never does.
     static inline bool IsCheater = false;
 
 private:

@@ -110,6 +110,8 @@ struct DialogWindow {
 struct CraftItemWindow {
     Ref<VexCore::Person> Person{};  // who crafts and receives the item
     const ::ItemData* ItemData = nullptr;
+
+    std::string ToString() const;
 };
 
 // Its text form is the name of its item's definition (empty without an item); defined with the items.
@@ -117,6 +119,8 @@ struct InventoryItemWindow {
     Ref<Item> item{};
     bool allowEquip = false;
     Ref<VexCore::Person> targetPerson{};  // whose inventory
+
+    std::string ToString() const;
 };
 
 struct DeathWindow {

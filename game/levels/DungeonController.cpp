@@ -14,6 +14,7 @@
 #include "game/frame/PrefsKeys.h"
 #include "game/frame/ToolsResolver.h"
 #include "game/levels/LevelTool.h"
+#include "game/rewards/Speeder.h"
 #include "game/ui/windows/BlackQuad.h"
 #include "game/ui/windows/UIEventListener.h"
 #include "game/world/HeroSpawner.h"
@@ -78,7 +79,7 @@ void DungeonController::OnEvent(Events::PersonDie e) {
         return;
     }
     if (!_changeSkin) {
-        DropSpeedBuff();
+        if (Speeder* speeder = Speeder::TryInstance()) speeder->RemoveBuff();
         SetSpawnerActive(false);
         _state = RunState::Dying;
         const ImprovedAnimator* animator = person->GetImprovedAnimator();
@@ -119,7 +120,7 @@ void DungeonController::OnEvent(Events::SkinChanged) {
     if (HeroSpawner* spawner = playerSpawner.Get()) spawner->UpdateSkin();
     if (hero) PrefsKeys::Int(PrefKey::currentHpHero).Set(hero->statusList.CurrentHp());
     _changeSkin = true;
-    StoreSpeedBuff();
+    if (Speeder* speeder = Speeder::TryInstance()) speeder->SaveBuff();
     if (hero && !hero->IsDie()) hero->Kill();
 }
 
@@ -186,14 +187,6 @@ void DungeonController::SetSpawnerActive(bool active) {
     // The component rather than its object: the dead hero's body lies under the spawner and plays
     // its death clip meanwhile.
     if (HeroSpawner* spawner = playerSpawner.Get()) spawner->SetEnabled(active);
-}
-
-void DungeonController::StoreSpeedBuff() {
-    // Speeder::SaveBuff() goes here once the speed-boost service is in the tool box.
-}
-
-void DungeonController::DropSpeedBuff() {
-    // Speeder::RemoveBuff() goes here once the speed-boost service is in the tool box.
 }
 
 const char* RunStateName(RunState state) {

@@ -83,10 +83,6 @@ private:
     static Routine ShowReviveOrDieWindow(Ref<DungeonController> self, float wait);
     // Turns the hero spawner on or off (off while the hero is dead and no revive is taken).
     void SetSpawnerActive(bool active);
-    // The speed-boost service keeps its running buff through a skin change.
-    void StoreSpeedBuff();
-    // A real death ends the running speed buff.
-    void DropSpeedBuff();
 
     float _aliveTime = 0;
     int _kills = 0;

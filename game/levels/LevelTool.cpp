@@ -11,6 +11,8 @@
 #include "game/items/DatabaseTool.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelHolder.h"
+#include "game/rewards/Speeder.h"
+#include "game/rewards/VideoManagerTool.h"
 #include "game/ui/windows/UIEventListener.h"
 #include "game/world/LevelMap.h"
 #include "game/world/ModelTool.h"
@@ -55,7 +57,7 @@ GameObject* LevelTool::CreateLevelPrefab(const LevelData& levelData) {
 
 void LevelTool::LoadLocation(const LevelData& levelData) {
     if (UIEventListener* windows = UIEventListener::TryInstance()) windows->HideAll();
-    StoreSpeedBuff();
+    if (Speeder* speeder = Speeder::TryInstance()) speeder->SaveBuff();
     CreateLevelPrefab(levelData);
     SaveCurrentLevelIndex(levelData.id);
     if (ModelTool* models = ModelTool::TryInstance())
@@ -66,14 +68,16 @@ void LevelTool::LoadLocation(const LevelData& levelData) {
 }
 
 void LevelTool::ReturnToHeroBase() {
-    DropPendingVideos();
+    if (VideoManagerTool* videos = VideoManagerTool::TryInstance()) videos->Dispose();
     SaveCurrentLevelIndex(LevelId::HeroBase);
     LoadLocation(HeroBase());
     if (ModelTool* models = ModelTool::TryInstance()) models->Save();
     Game::SetPause(false);
 }
 
-void LevelTool::SaveCurrentLevelIndex(LevelId index) { PrefsKeys::Int(PrefKey::currentLevelIndex).Set(static_cast<std::int32_t>(index)); }
+void LevelTool::SaveCurrentLevelIndex(LevelId index) {
+    PrefsKeys::Int(PrefKey::currentLevelIndex).Set(static_cast<std::int32_t>(index));
+}
 
 LevelId LevelTool::LoadCurrentLocationId() { return static_cast<LevelId>(PrefsKeys::Int(PrefKey::currentLevelIndex).Get()); }
 
@@ -83,12 +87,4 @@ GameObject* LevelTool::CurrentLevelObject() const {
     for (Transform* child : root->Children())
         if (child->gameObject().GetComponent<Level>() && !child->gameObject().IsDestroyed()) return &child->gameObject();
     return nullptr;
-}
-
-void LevelTool::StoreSpeedBuff() {
-    // Speeder::SaveBuff() goes here once the speed-boost service is in the tool box.
-}
-
-void LevelTool::DropPendingVideos() {
-    // VideoManagerTool::Dispose() goes here once the rewarded-video service is in the tool box.
 }

@@ -43,11 +43,6 @@ public:
     MapData mapData;
 
 private:
-    // The speed-boost service keeps its running buff across the change of level.
-    void StoreSpeedBuff();
-    // Pending rewarded videos are dropped when a run ends.
-    void DropPendingVideos();
-
     LevelId _current = LevelId::None;
     std::optional<std::filesystem::path> _heroBaseMap;
 };

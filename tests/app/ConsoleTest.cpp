@@ -134,7 +134,7 @@ TEST_F(CoreCommandsTest, TheGameSceneRunsTheServices) {
     EXPECT_EQ(ToolBox::RegisteredNames(),
               (std::vector<std::string>{"FabricDataTool", "AdsController", "VideoManagerTool", "HealerLoader", "PersonCulling",
                                         "GoFabric", "ModelTool", "DatabaseTool", "Pool", "UIEventListener", "HPSliderProcessor",
-                                        "PopUpProcessor", "Speeder", "MessageCarousel", "MessageCarouselController",
+                                        "PopUpProcessor", "AttachRecipeManager", "Speeder", "MessageCarousel", "MessageCarouselController",
                                         "TargetPlayerTool", "LevelTool", "UpdateTool"}));
     _console.Execute("step 3");
     for (const LogMessage& m : Log::History()) EXPECT_NE(m.type, LogType::Exception) << m.text;

@@ -151,6 +151,20 @@ PixelCanvas StatsIcon() {
     return c;
 }
 
+// A hammer over an anvil: the crafting screen.
+PixelCanvas CraftIcon() {
+    PixelCanvas c(16, 16);
+    const Rgba iron = Hex(0x8a94a8), light = Hex(0xc8d0e0), wood = Hex(0xa87a4a);
+    c.FillRect(2, 1, 12, 2, iron);  // anvil
+    c.FillRect(5, 3, 6, 2, iron);
+    c.FillRect(3, 5, 10, 2, light);
+    for (int k = 0; k < 7; ++k) c.FillRect(6 + k, 7 + k / 2, 2, 1, wood);  // handle
+    c.FillRect(3, 10, 5, 4, iron);  // head
+    c.FillRect(3, 13, 5, 1, light);
+    c.Outline(Outline);
+    return c;
+}
+
 // The strip behind one announcement of the carousel: dark and see-through, with a golden edge
 // on the side the messages come from.
 PixelCanvas MessagePanel() {
@@ -223,6 +237,7 @@ SheetWriter UiArt::BuildSheet() {
     sheet.Add("healthBarFrame", BarFrame(), Centre, Border{3, 2, 3, 2});
     sheet.Add("healthBarFill", BarFill(), Centre, Border{3, 2, 3, 2});
     sheet.Add("iconStats", StatsIcon(), Centre);
+    sheet.Add("iconCraft", CraftIcon(), Centre);
     sheet.Add("messagePanel", MessagePanel(), Centre, Border{6, 6, 6, 6});
     sheet.Add("worldBarFrame", WorldBarFrame(), Centre);
     sheet.Add("worldBarFill", WorldBarFill(), Centre);
