@@ -19,7 +19,8 @@ namespace {
 
 // Records what the bus carries during a test.
 struct CraftRecorder : EventListener<Events::Craft>, EventListener<Events::MessageEvent> {
-    CraftRecorder() : craft(EventManager::Connect<Events::Craft>(this)), message(EventManager::Connect<Events::MessageEvent>(this)) {}
+    CraftRecorder()
+        : craft(EventManager::Connect<Events::Craft>(this)), message(EventManager::Connect<Events::MessageEvent>(this)) {}
     void OnEvent(Events::Craft e) override { crafted.push_back(e.Item.Get()); }
     void OnEvent(Events::MessageEvent e) override { messages.push_back(e); }
     std::vector<::Item*> crafted;
@@ -156,8 +157,10 @@ TEST_F(CraftItemWindowTest, OpenedFromAnItemWindowBothLeaveTheQueueAndTheWindowB
     Give("GelData", 3);
     Give("WoodData", 2);
     UIEventListener::ShowWindow(WindowId::StatusWindow);
-    // The item information window is not built here; its queue entry is what the craft clears.
-    windows->OnEvent(Events::ShowWindow{WindowId::InventoryItemWindow, true, {}});
+    // The gel's information window leads to the bow that needs it.
+    UIEventListener::ShowWindow(WindowId::InventoryItemWindow,
+                                Events::WindowParams::InventoryItemWindow{Entry("GelData").get(), true, hero}, true);
+    ASSERT_EQ(windows->Queue().size(), 2u);
     OpenItemWindow("SlimeBowData");
     ASSERT_TRUE(Press());
     ASSERT_EQ(windows->Queue().size(), 1u);
@@ -170,9 +173,11 @@ TEST_F(CraftItemWindowTest, TheWindowRecordsReadAsTheirItemsName) {
     EXPECT_EQ(craft.ToString(), "SlimeBowData");
     EXPECT_EQ(Events::ShowWindow(WindowId::CraftItemWindow, true, Events::WindowParams::CraftItemWindow{}).ToString(), "");
     const auto gel = ::Item::Create(Item("GelData"), 2, -1, false);
-    Events::ShowWindow info{WindowId::InventoryItemWindow, true, Events::WindowParams::InventoryItemWindow{gel.get(), true, hero}};
+    Events::ShowWindow info{WindowId::InventoryItemWindow, true,
+                            Events::WindowParams::InventoryItemWindow{gel.get(), true, hero}};
     EXPECT_EQ(info.ToString(), "GelData");
-    EXPECT_EQ(Events::ShowWindow(WindowId::InventoryItemWindow, true, Events::WindowParams::InventoryItemWindow{}).ToString(), "");
+    EXPECT_EQ(Events::ShowWindow(WindowId::InventoryItemWindow, true, Events::WindowParams::InventoryItemWindow{}).ToString(),
+              "");
 }
 
 }  // namespace
