@@ -7,6 +7,7 @@
 #include "app/CoreCommands.h"
 #include "app/HudCommands.h"
 #include "app/PersistenceCommands.h"
+#include "app/ProgressionCommands.h"
 #include "app/SceneCommands.h"
 #include "app/WindowCommands.h"
 #include "app/WorldCommands.h"
@@ -20,4 +21,5 @@ void RegisterConsoleCommands(Console& console, GameSession& session) {
     RegisterPersistenceCommands(console);
     RegisterHudCommands(console, numbers);
     RegisterWindowCommands(console);
+    RegisterProgressionCommands(console);
 }
