@@ -170,10 +170,13 @@ TEST_F(ProgressionReportTest, ACraftedMaterialIsNotUnsourced) {
 }
 
 TEST_F(ProgressionReportTest, EveryStepCoveredLeavesNothingToMake) {
+    ItemData chest;
+    Gear(chest, "ChestData", {ItemType::armor, ItemType::chest}, {});
+    unboundHandle = &chest;  // the missing step is bound now
     Give(lastBow);
     Give(pick);
     Give(helmet);
-    unboundHandle = &lastBow;  // a second bow step, so the unbound one is gone
+    Give(chest);
     const ProgressionReport report = Report();
     EXPECT_EQ(report.FirstUncovered(), nullptr);
     EXPECT_EQ(report.Text(), "progression: 6 of 6 steps covered");
