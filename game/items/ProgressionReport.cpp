@@ -146,6 +146,9 @@ std::string ProgressionReport::Text() const {
     const auto covered = std::count_if(steps.begin(), steps.end(), [](const Step& s) { return s.verdict == Verdict::covered; });
     std::string text = fmt::format("progression: {} of {} steps covered", covered, steps.size());
     for (const Step& step : steps)
-        if (step.verdict != Verdict::covered) text += "\n" + LineOf(step);
+        if (step.verdict != Verdict::covered) {
+            text += '\n';
+            text += LineOf(step);
+        }
     return text;
 }
