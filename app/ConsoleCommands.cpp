@@ -9,6 +9,7 @@
 #include "app/HudCommands.h"
 #include "app/InventoryCommands.h"
 #include "app/PersistenceCommands.h"
+#include "app/ProgressionCommands.h"
 #include "app/RunCommands.h"
 #include "app/SceneCommands.h"
 #include "app/VideoCommands.h"
@@ -28,4 +29,5 @@ void RegisterConsoleCommands(Console& console, GameSession& session) {
     RegisterRunCommands(console);
     RegisterVideoCommands(console);
     RegisterCraftCommands(console, numbers);
+    RegisterProgressionCommands(console);
 }

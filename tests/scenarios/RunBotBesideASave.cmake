@@ -18,8 +18,9 @@ set(tmp "${WORKDIR}/tmp")
 file(REMOVE_RECURSE "${WORKDIR}")
 file(MAKE_DIRECTORY "${player}" "${tmp}")
 
-# The player's own game leaves a save and preferences behind.
-file(WRITE "${WORKDIR}/play.txt" "give GelData 3\nsave\nprefs set music 0\nquit\n")
+# The player's own game leaves a save (with gemstones, which the bot cannot win within its
+# minute) and preferences behind.
+file(WRITE "${WORKDIR}/play.txt" "give GemstoneData 3\nsave\nprefs set music 0\nquit\n")
 execute_process(
   COMMAND "${HEROBASE}" --headless --level none --data-dir "${player}" --exec "${WORKDIR}/play.txt"
   OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result)
@@ -66,7 +67,7 @@ run_away_from_home(demo --demo)
 if(NOT first STREQUAL second)
   message(FATAL_ERROR "the same seed played two different games:\n--- first\n${first}\n--- second\n${second}")
 endif()
-if(first MATCHES "GelData")
+if(first MATCHES "GemstoneData")
   message(FATAL_ERROR "the bot started from the player's save:\n${first}")
 endif()
 snapshot(after)
