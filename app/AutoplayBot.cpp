@@ -27,6 +27,7 @@
 #include "game/navigation/PathNode.h"
 #include "game/navigation/Pathfinding.h"
 #include "game/ui/dialogs/BuyDialogWindow.h"
+#include "game/ui/dialogs/VideoDialogWindow.h"
 #include "game/ui/run/DeathWindow.h"
 #include "game/ui/windows/UIEventListener.h"
 #include "game/world/LevelMap.h"
@@ -95,6 +96,7 @@ void AutoplayBot::BeforeFrame() {
         _goal.reset();
         _route.clear();
     }
+    if (AnswerHealOffer()) return;
     if (_heroName.empty() && hero->Data()) _heroName = hero->Data()->name;
     if (_startPieces < 0) _startPieces = PiecesHeld();
     if (!_gridBuilt) BuildGrid();
@@ -322,6 +324,20 @@ void AutoplayBot::AnswerRunWindows() {
     } else if (const auto* death = dynamic_cast<const DeathWindow*>(top)) {
         if (Button* home = death->HomeButton(); home && home->Press()) ++_runs;
     }
+}
+
+bool AutoplayBot::AnswerHealOffer() {
+    const UIEventListener* windows = UIEventListener::TryInstance();
+    const auto* offer = windows ? dynamic_cast<const VideoDialogWindow*>(windows->TopWindow()) : nullptr;
+    if (!offer) {
+        _offerTaken = false;
+        return false;
+    }
+    Release();
+    // Once pressed, the video plays over the dialog; the dialog closes when it ends.
+    if (!_offerTaken)
+        if (Button* yes = offer->YesButton(); yes && yes->Press()) _offerTaken = true;
+    return true;
 }
 
 AutoplayBot::Summary AutoplayBot::Result() const {

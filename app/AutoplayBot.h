@@ -48,9 +48,9 @@ public:
     struct Summary {
         std::map<std::string, int> kills;  // by actor definition
         int heroDeaths = 0;
-        int runs = 1;     // the first, and one more for every return home after the death window
-        int revives = 0;  // revive offers taken
-        int lootPieces = 0;   // pieces that reached the hero's inventory during the run
+        int runs = 1;        // the first, and one more for every return home after the death window
+        int revives = 0;     // revive offers taken
+        int lootPieces = 0;  // pieces that reached the hero's inventory during the run
         int inventoryEntries = 0;
         std::map<std::string, int> inventory;  // pieces held at the end, by item
     };
@@ -81,6 +81,9 @@ private:
     int PiecesHeld() const;
     // While the hero is dead: takes the revive offer, or goes home from the death window.
     void AnswerRunWindows();
+    // The heal offer opens by itself when the hero's health falls to half; the bot takes it, as a
+    // player would, and waits while its video plays. True while the offer is on screen.
+    bool AnswerHealOffer();
 
     InputState& _input;
     std::unique_ptr<Pathfinding> _grid;
@@ -100,6 +103,7 @@ private:
     int _heroDeaths = 0;
     int _runs = 1;
     int _revives = 0;
+    bool _offerTaken = false;
     Connection _dieConnection;  // to the bus's deaths, for the life of the bot
     AutoplayCrafting _crafting;
 };

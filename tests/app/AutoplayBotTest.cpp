@@ -1,6 +1,7 @@
-// The bot through the run's windows, on the shipped hero base: it takes every revive the run
-// offers through the offer's button, then goes home with the death window's, and its summary
-// counts the deaths, the revives and the runs.
+// The bot through the windows that open by themselves, on the shipped hero base: it takes every
+// revive the run offers through the offer's button, then goes home with the death window's, and
+// its summary counts the deaths, the revives and the runs; the heal offer that opens at half health
+// is taken too, so that it never leaves the game paused under the bot.
 
 #include "app/AutoplayBot.h"
 
@@ -8,6 +9,7 @@
 
 #include "game/levels/DungeonController.h"
 #include "game/levels/LevelTool.h"
+#include "game/ui/windows/UIEventListener.h"
 #include "tests/app/HeroBaseSession.h"
 
 namespace {
@@ -51,6 +53,20 @@ TEST_F(AutoplayBotTest, SurvivesThroughTheRevivesThenGoesHome) {
     // The new run has all its revives again.
     EXPECT_EQ(Run().Counter().Used(), 0);
     EXPECT_NE(bot->SummaryText(0, 0).find("runs: 2, revives taken: 3"), std::string::npos);
+}
+
+TEST_F(AutoplayBotTest, TakesTheHealOfferThatOpensAtHalfHealthAndPlaysOn) {
+    // Past the heal's first cooldown, so that the offer's video can play at once.
+    Play(31);
+    ASSERT_TRUE(UIEventListener::Instance()->Queue().empty());
+    Hero().statusList.SetCurrentHp(Hero().statusList.MaxHp() / 3);
+    Play(1);
+    ASSERT_TRUE(UIEventListener::HasOpenedWindow(WindowId::VideoDialog)) << "the offer opens by itself";
+    // The clip runs on unscaled time, the game stands still meanwhile.
+    Play(8);
+    EXPECT_FALSE(UIEventListener::HasOpenedWindow(WindowId::VideoDialog));
+    EXPECT_TRUE(UIEventListener::Instance()->Queue().empty());
+    EXPECT_EQ(Hero().statusList.CurrentHp(), Hero().statusList.MaxHp());
 }
 
 }  // namespace

@@ -91,6 +91,15 @@ TEST_F(UIScalerTest, AResizedWindowKeepsTheHudInsideAndLegible) {
         }
         // The health panel and the gem panel never meet.
         EXPECT_LT(ScreenRectOf("HUD/HeroHp").x + ScreenRectOf("HUD/HeroHp").width, ScreenRectOf("HUD/Gems").x);
+        // Nor do the panels that share the screen's edges (the speed buff's timer once hid under
+        // the recipe guide).
+        const char* panels[] = {"HUD/HeroHp", "HUD/SpeedBuff", "HUD/RecipeGuide", "HUD/Gems", "HUD/Buttons", "HUD/SwitchList"};
+        for (std::size_t i = 0; i < std::size(panels); ++i)
+            for (std::size_t j = i + 1; j < std::size(panels); ++j) {
+                const Rect a = ScreenRectOf(panels[i]), b = ScreenRectOf(panels[j]);
+                const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+                EXPECT_TRUE(apart) << panels[i] << " overlaps " << panels[j];
+            }
     }
 }
 
