@@ -121,7 +121,11 @@ std::string AutoplayCrafting::SummaryText() const {
     const std::string stall = StallReason();
     if (!attached) text += "\n  guide: nothing attached";
     else if (stall.empty()) text += fmt::format("\n  guide: {} can be made now", attached->name);
-    else text += "\n  guide stalls: " + stall;
+    else {
+        // How long it has waited tells a designer whether this is a stall or just where the run ended.
+        const float since = Time::TimeSinceStart() - (_crafted.empty() ? 0.f : _crafted.back().time);
+        text += fmt::format("\n  guide at the end: {}, {:.0f} s after the last craft", stall, since);
+    }
     return text;
 }
 
