@@ -67,6 +67,7 @@ void Person::SetData(const PersonData* data) {
 void Person::InitFromUnitModel(const UnitModel& model) {
     inventory = model.inventory;
     deck = model.deck;
+    if (IsActiveAndEnabled()) ListenForEquips();
 }
 
 void Person::SetMoveDir(Vector2 dir) { _moveDir = IsDie() ? Vector2{} : dir; }
@@ -270,7 +271,11 @@ void Person::Awake() {
     _viewOffset = Ext::GetBounds(transform()).size.y;
 }
 
-void Person::OnEnable() { _equipConnection = EventManager::Connect<Inventory::OnEquipEvent>(this); }
+void Person::OnEnable() { ListenForEquips(); }
+
+void Person::ListenForEquips() {
+    _equipConnection = inventory ? inventory->OnEquip.Connect(this, &Person::OnEquip) : Connection();
+}
 
 void Person::OnDisable() { _equipConnection.Reset(); }
 
@@ -307,9 +312,9 @@ void Person::Update() {
         if (PersonCulling* culling = PersonCulling::TryInstance()) culling->UpdatePosition(*this);
 }
 
-void Person::OnEvent(Inventory::OnEquipEvent e) {
-    if (e.sender != inventory.get()) return;
-    if (Item* item = e.item.Get()) equipItem(*item, e.equipped);
+void Person::OnEquip(Item& item, bool equipped) {
+    // The list's walk reaches one that left it during the same record; only the enabled answer.
+    if (IsActiveAndEnabled()) equipItem(item, equipped);
 }
 
 const FieldTable& Person::Fields() const {

@@ -37,7 +37,7 @@ class Weapon;
 
 namespace VexCore {
 
-class Person : public Entity, public EventListener<InventoryOnEquipEvent> {
+class Person : public Entity {
 public:
     // Creates its inventory, its deck, its target lists and its movement target.
     Person();
@@ -114,7 +114,6 @@ public:
     void OnDisable() override;
     void Start() override;
     void Update() override;
-    void OnEvent(InventoryOnEquipEvent e) override;
     const FieldTable& Fields() const override;
 
     std::shared_ptr<Inventory> inventory;
@@ -172,6 +171,9 @@ private:
     float _viewOffset = 0;
     std::array<Connection, 4> _statsConnections;  // to the own status list, from Start to death
     Connection _equipConnection;                  // to the inventory's equip records, while enabled
+    // (Re)connects to the equip records of the inventory it holds now.
+    void ListenForEquips();
+    void OnEquip(Item& item, bool equipped);
 };
 
 }  // namespace VexCore
