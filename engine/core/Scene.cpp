@@ -103,6 +103,9 @@ void Scene::Activate(GameObject& object) {
 void Scene::Deactivate(GameObject& object) {
     // The object itself may have just cleared its own flag (SetActive(false)); below it, a child
     // that was inactive already has nothing enabled.
+    // The components lie apart on the heap: asking for all of them first lets their loads
+    // overlap, where a culled crowd would otherwise wait for each in turn.
+    for (const auto& c : object._components) __builtin_prefetch(c.get());
     for (std::size_t i = 1; i < object._components.size(); ++i) {
         ++object._components[i]->_deactivations;
         CallDisable(*object._components[i]);

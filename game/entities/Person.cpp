@@ -67,7 +67,7 @@ void Person::SetData(const PersonData* data) {
 void Person::InitFromUnitModel(const UnitModel& model) {
     inventory = model.inventory;
     deck = model.deck;
-    if (IsActiveAndEnabled()) ListenForEquips();
+    ListenForEquips();
 }
 
 void Person::SetMoveDir(Vector2 dir) { _moveDir = IsDie() ? Vector2{} : dir; }
@@ -257,7 +257,9 @@ Person::Person()
     : inventory(std::make_shared<Inventory>()),
       deck(std::make_shared<Deck>()),
       _targets(std::make_unique<Targets>(*this)),
-      _targetPoint(std::make_unique<PersonTargetPoint>(*this)) {}
+      _targetPoint(std::make_unique<PersonTargetPoint>(*this)) {
+    ListenForEquips();
+}
 
 Person::~Person() = default;
 
@@ -271,13 +273,11 @@ void Person::Awake() {
     _viewOffset = Ext::GetBounds(transform()).size.y;
 }
 
-void Person::OnEnable() { ListenForEquips(); }
-
 void Person::ListenForEquips() {
+    // Connected for the actor's whole life, heard only while it is enabled: switching a crowd
+    // off and on then costs no connection each time.
     _equipConnection = inventory ? inventory->OnEquip.Connect(this, &Person::OnEquip) : Connection();
 }
-
-void Person::OnDisable() { _equipConnection.Reset(); }
 
 void Person::Start() {
     if (inventory) {
@@ -313,7 +313,6 @@ void Person::Update() {
 }
 
 void Person::OnEquip(Item& item, bool equipped) {
-    // The list's walk reaches one that left it during the same record; only the enabled answer.
     if (IsActiveAndEnabled()) equipItem(item, equipped);
 }
 

@@ -110,8 +110,6 @@ public:
     Animator* GetAnimator() const;
 
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
     void Update() override;
     const FieldTable& Fields() const override;
@@ -170,7 +168,7 @@ private:
     bool _canMove = true;
     float _viewOffset = 0;
     std::array<Connection, 4> _statsConnections;  // to the own status list, from Start to death
-    Connection _equipConnection;                  // to the inventory's equip records, while enabled
+    Connection _equipConnection;                  // to its inventory's equip records, for its whole life
     // (Re)connects to the equip records of the inventory it holds now.
     void ListenForEquips();
     void OnEquip(Item& item, bool equipped);
