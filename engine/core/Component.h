@@ -14,7 +14,10 @@
 #include <nlohmann/json_fwd.hpp>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -31,6 +34,29 @@ class Component : public Object {
 public:
     Component() = default;
     ~Component() override = default;
+
+    // The per-frame hooks, as bits of a set.
+    enum FrameHook : std::uint8_t { FixedUpdateHook = 1, UpdateHook = 2, LateUpdateHook = 4, AllFrameHooks = 7 };
+    static constexpr std::size_t FrameHookCount = 3;
+    // The frame hooks that T (or a type between it and Component) defines: the frame passes skip
+    // a component whose hook is the empty default, so that the many parts that never act per
+    // frame (renderers, bodies, colliders) cost the passes nothing.
+    template <class T>
+    static constexpr std::uint8_t FrameHooksOf() {
+        using Hook = void (Component::*)();
+        return static_cast<std::uint8_t>((std::is_same_v<decltype(&T::FixedUpdate), Hook> ? 0 : FixedUpdateHook) |
+                                         (std::is_same_v<decltype(&T::Update), Hook> ? 0 : UpdateHook) |
+                                         (std::is_same_v<decltype(&T::LateUpdate), Hook> ? 0 : LateUpdateHook));
+    }
+    // Makes a T that knows which frame hooks its type defines; a component made otherwise is
+    // visited by every pass.
+    template <class T, class... A>
+    static std::unique_ptr<T> Make(A&&... args) {
+        auto made = std::make_unique<T>(std::forward<A>(args)...);
+        made->_frameHooks = FrameHooksOf<T>();
+        return made;
+    }
+    std::uint8_t FrameHooks() const { return _frameHooks; }
 
     GameObject& gameObject() const { return *_gameObject; }
     Transform& transform() const;
@@ -92,9 +118,11 @@ private:
     // ended, even if the object is active again.
     std::uint32_t _deactivations = 0;
     std::size_t _sceneIndex = 0;  // place in the scene's creation-order list
-    // The scene's list of enabled components, which the frame passes walk instead of every
-    // component: whether this one is in it (or waiting to join it), and where.
+    std::uint8_t _frameHooks = AllFrameHooks;
+    // The scene's lists of enabled components, one for each frame hook, which the passes walk
+    // instead of every component: whether this one is in them (or waiting to join them), and
+    // where in each.
     bool _listed = false;
-    std::size_t _liveIndex = NotLive;
     static constexpr std::size_t NotLive = static_cast<std::size_t>(-1);
+    std::size_t _liveIndex[FrameHookCount] = {NotLive, NotLive, NotLive};
 };

@@ -46,7 +46,7 @@ public:
 
     template <class T, class... A>
     T* AddComponent(A&&... args) {
-        auto owned = std::make_unique<T>(std::forward<A>(args)...);
+        auto owned = Component::Make<T>(std::forward<A>(args)...);
         T* raw = owned.get();
         Attach(std::move(owned));
         return raw;

@@ -103,6 +103,9 @@ void Scene::Activate(GameObject& object) {
 void Scene::Deactivate(GameObject& object) {
     // The object itself may have just cleared its own flag (SetActive(false)); below it, a child
     // that was inactive already has nothing enabled.
+    // The components lie apart on the heap: asking for all of them first lets their loads
+    // overlap, where a culled crowd would otherwise wait for each in turn.
+    for (const auto& c : object._components) __builtin_prefetch(c.get());
     for (std::size_t i = 1; i < object._components.size(); ++i) {
         ++object._components[i]->_deactivations;
         CallDisable(*object._components[i]);
@@ -118,11 +121,18 @@ void Scene::OnEnabledChanged(Component& c) {
     else CallDisable(c);
 }
 
+namespace {
+// The hook of each frame list, by its index.
+constexpr std::uint8_t HookBits[Component::FrameHookCount] = {Component::FixedUpdateHook, Component::UpdateHook,
+                                                               Component::LateUpdateHook};
+}  // namespace
+
 void Scene::JoinLive(Component& c) {
-    if (c._listed) return;
+    // A component without frame hooks has no pass to be visited by.
+    if (c._listed || c._frameHooks == 0) return;
     c._listed = true;
     _joining.emplace_back(&c);
-    if (_passRunning && c._sceneIndex > _passCursor && c._sceneIndex < _passEnd) {
+    if (_passRunning && (c._frameHooks & _passHook) && c._sceneIndex > _passCursor && c._sceneIndex < _passEnd) {
         _passJoiners.push_back({c._sceneIndex, Ref<Component>(&c)});
         std::push_heap(_passJoiners.begin(), _passJoiners.end(),
                        [](const Joiner& x, const Joiner& y) { return x.sceneIndex > y.sceneIndex; });
@@ -130,15 +140,17 @@ void Scene::JoinLive(Component& c) {
 }
 
 void Scene::LeaveLive(Component& c) {
-    // It stays in the list, skipped, until the next merge: leaving costs nothing now.
-    if (c._liveIndex != Component::NotLive) _liveStale = true;
+    // It stays in the lists, skipped, until the next merge: leaving costs nothing now.
+    if (c._listed) _liveStale = true;
 }
 
 void Scene::ForgetLive(Component& c) {
-    if (c._liveIndex == Component::NotLive) return;
-    _live[c._liveIndex] = nullptr;
-    c._liveIndex = Component::NotLive;
-    _liveStale = true;
+    for (std::size_t h = 0; h < Component::FrameHookCount; ++h) {
+        if (c._liveIndex[h] == Component::NotLive) continue;
+        _live[h][c._liveIndex[h]] = nullptr;
+        c._liveIndex[h] = Component::NotLive;
+        _liveStale = true;
+    }
 }
 
 void Scene::MergeLive() {
@@ -154,29 +166,38 @@ void Scene::MergeLive() {
     }
     _joining.clear();
     std::sort(joiners.begin(), joiners.end(), [](const Component* x, const Component* y) { return x->_sceneIndex < y->_sceneIndex; });
-    // Both lists are in creation order: one merge keeps it, dropping those no longer enabled.
-    std::vector<Component*>& merged = _liveScratch;
-    merged.clear();
-    std::size_t j = 0;
-    for (Component* c : _live) {
-        if (!c) continue;
-        if (!c->_enableCalled) {
-            c->_listed = false;
-            c->_liveIndex = Component::NotLive;
-            continue;
+    // Each list and the joiners are in creation order: one merge keeps it, dropping those no
+    // longer enabled.
+    for (std::size_t h = 0; h < Component::FrameHookCount; ++h) {
+        const std::uint8_t bit = HookBits[h];
+        std::vector<Component*>& merged = _liveScratch;
+        merged.clear();
+        std::size_t j = 0;
+        auto takeJoinersBefore = [&](std::size_t sceneIndex) {
+            for (; j < joiners.size() && joiners[j]->_sceneIndex < sceneIndex; ++j)
+                if (joiners[j]->_frameHooks & bit) merged.push_back(joiners[j]);
+        };
+        for (Component* c : _live[h]) {
+            if (!c) continue;
+            if (!c->_enableCalled) {
+                c->_listed = false;
+                c->_liveIndex[h] = Component::NotLive;
+                continue;
+            }
+            takeJoinersBefore(c->_sceneIndex);
+            merged.push_back(c);
         }
-        while (j < joiners.size() && joiners[j]->_sceneIndex < c->_sceneIndex) merged.push_back(joiners[j++]);
-        merged.push_back(c);
+        takeJoinersBefore(Component::NotLive);
+        for (std::size_t i = 0; i < merged.size(); ++i) merged[i]->_liveIndex[h] = i;
+        _live[h].swap(merged);
     }
-    while (j < joiners.size()) merged.push_back(joiners[j++]);
-    for (std::size_t i = 0; i < merged.size(); ++i) merged[i]->_liveIndex = i;
-    _live.swap(merged);
 }
 
 template <class F>
-void Scene::RunPass(const char* hookName, F&& hook) {
+void Scene::RunPass(std::size_t hookIndex, const char* hookName, F&& hook) {
     MergeLive();
     _passRunning = true;
+    _passHook = HookBits[hookIndex];
     _passEnd = _components.Size();
     _passJoiners.clear();
     auto visit = [&](Component& c) {
@@ -195,9 +216,10 @@ void Scene::RunPass(const char* hookName, F&& hook) {
     };
     // By index: the list does not grow during the pass (joiners wait), but entries of components
     // destroyed meanwhile read as null.
-    const std::size_t n = _live.size();
+    const std::vector<Component*>& live = _live[hookIndex];
+    const std::size_t n = live.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = _live[i];
+        Component* c = live[i];
         if (!c) continue;
         visitJoinersBefore(c->_sceneIndex);
         visit(*c);
@@ -207,7 +229,7 @@ void Scene::RunPass(const char* hookName, F&& hook) {
 }
 
 void Scene::RunFixedUpdate() {
-    RunPass("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+    RunPass(0, "FixedUpdate", [](Component& c) { c.FixedUpdate(); });
 }
 
 void Scene::RunUpdate() {
@@ -219,11 +241,11 @@ void Scene::RunUpdate() {
         Guard(*c, "Start", [&] { c->Start(); });
     }
     _pendingStart.clear();
-    RunPass("Update", [](Component& c) { c.Update(); });
+    RunPass(1, "Update", [](Component& c) { c.Update(); });
 }
 
 void Scene::RunLateUpdate() {
-    RunPass("LateUpdate", [](Component& c) { c.LateUpdate(); });
+    RunPass(2, "LateUpdate", [](Component& c) { c.LateUpdate(); });
 }
 
 void Scene::BroadcastFocus(bool hasFocus) {
@@ -395,7 +417,7 @@ void Scene::Clear() {
         if (e.handle) e.handle.destroy();
     _routines.clear();
     _pendingStart.clear();
-    _live.clear();
+    for (std::vector<Component*>& live : _live) live.clear();
     _joining.clear();
     _liveStale = false;
     _needsCompact = true;

@@ -108,26 +108,29 @@ private:
     void MarkTree(GameObject& object, std::vector<ObjectId>* queue = nullptr);
     bool StepRoutine(RoutineEntry& entry);
     void Compact();
-    // The list of enabled components: a component whose OnEnable ran joins it, one disabled or
-    // destroyed leaves it at the next merge, so that the frame passes cost what is switched on,
-    // not what the scene holds (a culled crowd).
+    // The lists of enabled components, one for each frame hook: a component whose OnEnable ran
+    // joins those of the hooks its type defines, one disabled or destroyed leaves them at the next
+    // merge, so that the frame passes cost what is switched on and acts per frame, not what the
+    // scene holds (a culled crowd, the renderers and bodies of a crowd).
     void JoinLive(Component& c);
     void LeaveLive(Component& c);
     // Before a component is freed.
     void ForgetLive(Component& c);
     void MergeLive();
-    // Calls `hook` on every enabled, started component in creation order. Components enabled by
-    // a hook during the pass are reached in their turn when they come after the one running, as
-    // a walk over every component would; those created during the pass wait for the next.
+    // Calls `hook` on every enabled, started component of the hook's list in creation order.
+    // Components enabled by a hook during the pass are reached in their turn when they come after
+    // the one running, as a walk over every component would; those created during the pass wait
+    // for the next.
     template <class F>
-    void RunPass(const char* hookName, F&& hook);
+    void RunPass(std::size_t hookIndex, const char* hookName, F&& hook);
 
     // Creation order; an entry is null from its destruction to the end-of-frame compaction.
     SwapRegistry<std::unique_ptr<GameObject>, IndexField<&GameObject::_sceneIndex>> _objects;
     SwapRegistry<Component*, IndexField<&Component::_sceneIndex>> _components;
-    // Enabled components in creation order (null where one was destroyed since the last merge),
-    // those enabled since then, and during a pass those of them still ahead of it, soonest first.
-    std::vector<Component*> _live;
+    // For each frame hook, the enabled components that define it in creation order (null where
+    // one was destroyed since the last merge); those enabled since then, and during a pass those
+    // of them still ahead of it, soonest first.
+    std::vector<Component*> _live[Component::FrameHookCount];
     std::vector<Ref<Component>> _joining;
     std::vector<Component*> _mergeScratch, _liveScratch;
     // The children lists of the activations and deactivations under way, one after the other.
@@ -139,6 +142,7 @@ private:
     };
     std::vector<Joiner> _passJoiners;  // a min-heap by sceneIndex
     bool _passRunning = false;
+    std::uint8_t _passHook = 0;   // the hook of the running pass
     std::size_t _passCursor = 0;  // scene index of the component the pass is at
     std::size_t _passEnd = 0;     // components at or past this index came after the pass began
     std::vector<Ref<Component>> _pendingStart;

@@ -37,7 +37,7 @@ public:
     static void Register(const std::string& typeName, Factory factory);
     template <class T>
     static void Register(const std::string& typeName) {
-        Register(typeName, [] { return std::make_unique<T>(); });
+        Register(typeName, [] { return Component::Make<T>(); });
     }
     static bool Has(const std::string& typeName);
     // nullptr for an unknown type.

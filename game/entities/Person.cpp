@@ -67,6 +67,7 @@ void Person::SetData(const PersonData* data) {
 void Person::InitFromUnitModel(const UnitModel& model) {
     inventory = model.inventory;
     deck = model.deck;
+    ListenForEquips();
 }
 
 void Person::SetMoveDir(Vector2 dir) { _moveDir = IsDie() ? Vector2{} : dir; }
@@ -256,7 +257,9 @@ Person::Person()
     : inventory(std::make_shared<Inventory>()),
       deck(std::make_shared<Deck>()),
       _targets(std::make_unique<Targets>(*this)),
-      _targetPoint(std::make_unique<PersonTargetPoint>(*this)) {}
+      _targetPoint(std::make_unique<PersonTargetPoint>(*this)) {
+    ListenForEquips();
+}
 
 Person::~Person() = default;
 
@@ -270,9 +273,11 @@ void Person::Awake() {
     _viewOffset = Ext::GetBounds(transform()).size.y;
 }
 
-void Person::OnEnable() { _equipConnection = EventManager::Connect<Inventory::OnEquipEvent>(this); }
-
-void Person::OnDisable() { _equipConnection.Reset(); }
+void Person::ListenForEquips() {
+    // Connected for the actor's whole life, heard only while it is enabled: switching a crowd
+    // off and on then costs no connection each time.
+    _equipConnection = inventory ? inventory->OnEquip.Connect(this, &Person::OnEquip) : Connection();
+}
 
 void Person::Start() {
     if (inventory) {
@@ -307,9 +312,8 @@ void Person::Update() {
         if (PersonCulling* culling = PersonCulling::TryInstance()) culling->UpdatePosition(*this);
 }
 
-void Person::OnEvent(Inventory::OnEquipEvent e) {
-    if (e.sender != inventory.get()) return;
-    if (Item* item = e.item.Get()) equipItem(*item, e.equipped);
+void Person::OnEquip(Item& item, bool equipped) {
+    if (IsActiveAndEnabled()) equipItem(item, equipped);
 }
 
 const FieldTable& Person::Fields() const {

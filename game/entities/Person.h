@@ -37,7 +37,7 @@ class Weapon;
 
 namespace VexCore {
 
-class Person : public Entity, public EventListener<InventoryOnEquipEvent> {
+class Person : public Entity {
 public:
     // Creates its inventory, its deck, its target lists and its movement target.
     Person();
@@ -110,11 +110,8 @@ public:
     Animator* GetAnimator() const;
 
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
     void Update() override;
-    void OnEvent(InventoryOnEquipEvent e) override;
     const FieldTable& Fields() const override;
 
     std::shared_ptr<Inventory> inventory;
@@ -171,7 +168,10 @@ private:
     bool _canMove = true;
     float _viewOffset = 0;
     std::array<Connection, 4> _statsConnections;  // to the own status list, from Start to death
-    Connection _equipConnection;                  // to the inventory's equip records, while enabled
+    Connection _equipConnection;                  // to its inventory's equip records, for its whole life
+    // (Re)connects to the equip records of the inventory it holds now.
+    void ListenForEquips();
+    void OnEquip(Item& item, bool equipped);
 };
 
 }  // namespace VexCore

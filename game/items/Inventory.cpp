@@ -165,5 +165,6 @@ void Inventory::callOnAdd(const ItemPtr& item) { OnAdd.Invoke(item); }
 void Inventory::callOnRemove(const ItemPtr& item) { OnRemove.Invoke(item); }
 
 void Inventory::callOnEquip(Item& item, bool equipped) {
+    OnEquip.Invoke(item, equipped);
     EventManager::TriggerEvent(OnEquipEvent(this, Ref<Item>(&item), equipped));
 }

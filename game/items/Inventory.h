@@ -1,8 +1,10 @@
 #pragma once
 // The item container of one actor: stacks like items, caps the number of entries, answers and
 // consumes recipe lists, keeps grid orders unique and tells its listeners about every change.
-// Equipping is a flag on the item; the inventory raises Inventory::OnEquipEvent on the event bus
-// and the owning actor applies the slot rule.
+// Equipping is a flag on the item; the inventory tells its own OnEquip list (where the owning
+// actor applies the slot rule), then raises Inventory::OnEquipEvent on the event bus for anyone
+// else. The owner listens here rather than on the bus: with every actor on the bus, each equip of
+// a crowd being spawned would reach the whole crowd.
 //
 // The inventory's address is its identity on the bus (the sender of its equip records), so it
 // is neither copied nor moved; models hold it through std::shared_ptr.
@@ -70,6 +72,7 @@ public:
     CallbackList<const ItemPtr&> OnAdd;
     CallbackList<const ItemPtr&> OnChangeItemCount;
     CallbackList<const ItemPtr&> OnRemove;
+    CallbackList<Item&, bool> OnEquip;  // the item and its new state, before the bus record
 
 private:
     // Items can outlive the inventory that wired their callbacks (a dropped item, a message that

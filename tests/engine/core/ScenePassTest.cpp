@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,42 @@ TEST_F(ScenePassTest, ChurnKeepsCreationOrder) {
         for (const Slot* slot : expected) labels.push_back(slot->label);
         ASSERT_EQ(UpdatesOfOneFrame(), labels) << "frame " << frame;
     }
+}
+
+// The passes call only the hooks a component's type defines, found through every class between
+// it and Component; a component made without its type known is visited by every pass.
+struct CountsUpdates : Component {
+    void Update() override { ++updates; }
+    int updates = 0;
+};
+struct InheritsUpdates : CountsUpdates {};
+struct NoFrameHooks : Component {
+    void OnEnable() override {}
+};
+
+TEST_F(ScenePassTest, HooksComeFromEveryBaseClassAndUnknownTypesAreVisitedByEveryPass) {
+    EXPECT_EQ(Component::FrameHooksOf<NoFrameHooks>(), 0);
+    EXPECT_EQ(Component::FrameHooksOf<InheritsUpdates>(), Component::UpdateHook);
+    EXPECT_EQ(Component::FrameHooksOf<Probe>(), Component::AllFrameHooks);
+
+    Probe* first = Started("first");
+    GameObject* o = GameObject::Create("counters");
+    auto* typed = o->AddComponent<InheritsUpdates>();
+    o->AddComponent<NoFrameHooks>();
+    auto* untyped = static_cast<InheritsUpdates*>(o->AddComponent(std::make_unique<InheritsUpdates>()));
+    Started("last");
+    EXPECT_EQ(typed->FrameHooks(), Component::UpdateHook);
+    EXPECT_EQ(untyped->FrameHooks(), Component::AllFrameHooks);
+
+    EXPECT_THAT(UpdatesOfOneFrame(), ElementsAre("first", "last"));
+    // Switched off and on from a pass, they keep their turn.
+    first->actions["Update"] = [&](Probe&) {
+        o->SetActive(false);
+        o->SetActive(true);
+    };
+    EXPECT_THAT(UpdatesOfOneFrame(), ElementsAre("first", "last"));
+    EXPECT_EQ(typed->updates, 2);
+    EXPECT_EQ(untyped->updates, 2);
 }
 
 }  // namespace

@@ -215,6 +215,25 @@ TEST_F(EquipTest, RecordsOfOtherInventoriesAndItemsThatCannotBeWornAreIgnored) {
     EXPECT_TRUE(changes.empty());
 }
 
+TEST_F(EquipTest, OnlyASwitchedOnActorAppliesEquipsAndItHearsTheInventoryItIsGiven) {
+    person->gameObject().SetActive(false);
+    bow->SetEquipped(true);
+    person->gameObject().SetActive(true);
+    EXPECT_FLOAT_EQ(Damage(), 3);
+    sword->SetEquipped(true);
+    EXPECT_FLOAT_EQ(Damage(), 10);
+
+    // Given a model's inventory, it answers that one's equips and no longer the old one's.
+    UnitModel model;
+    person->InitFromUnitModel(model);
+    auto axe = Item::Create(sword->Data(), 1, -1, false);
+    model.inventory->addItem(axe);
+    axe->SetEquipped(true);
+    EXPECT_FLOAT_EQ(Damage(), 17);
+    helmet->SetEquipped(true);
+    EXPECT_EQ(person->statusList.MaxHp(), 20);
+}
+
 TEST_F(EquipTest, RandomGunPicksAnUnequippedWeapon) {
     bow->SetEquipped(true);
     for (int i = 0; i < 5; ++i) {
