@@ -111,18 +111,29 @@ void PhysicsWorld::RegisterComponents() {
 void PhysicsWorld::Step(float dt) {
     if (_delivering) throw std::logic_error("PhysicsWorld::Step called from a physics callback");
     if (!(dt > 0)) return;
-    for (Rigidbody2D* b : _bodies)
-        if (b->_body) b->PreStep(dt);
-    for (Collider2D* c : _colliders) c->PreStep();
-    const bool nativeSweep = NeedsNativeSweep(dt);
+    bool sweptByBox2D = false;  // a solid kinematic or bullet body is on the move
+    for (std::size_t i = 0; i < _bodies.Size(); ++i) {
+        PrefetchBody(i);
+        Rigidbody2D* b = _bodies[i];
+        if (!b->_body) continue;
+        b->PreStep(dt);
+        if ((b->_bodyType == RigidbodyType2D::Kinematic || b->_bullet) && b->StepTravel(dt) > 0) sweptByBox2D = true;
+    }
+    for (std::size_t i = 0; i < _colliders.Size(); ++i) {
+        Prefetch(_colliders, i + PrefetchDistance);
+        _colliders[i]->PreStep();
+    }
+    const bool nativeSweep = sweptByBox2D && NeedsNativeSweep(dt);
     _world->SetContinuousPhysics(nativeSweep);
     _listener->velocities.clear();
     _world->Step(dt, _velocityIterations, _positionIterations);
-    if (!nativeSweep)
-        for (Rigidbody2D* b : _bodies)
-            if (b->_body) StopTunnelling(*b);
-    for (Rigidbody2D* b : _bodies)
-        if (b->_body) b->PostStep();
+    for (std::size_t i = 0; i < _bodies.Size(); ++i) {
+        PrefetchBody(i);
+        Rigidbody2D* b = _bodies[i];
+        if (!b->_body) continue;
+        if (!nativeSweep) StopTunnelling(*b);
+        b->PostStep();
+    }
     GatherPairs();
     DeliverQueued();
 }
@@ -229,6 +240,25 @@ void PhysicsWorld::StopTunnelling(Rigidbody2D& body) {
     b2Transform at;
     sweep.GetTransform(&at, first);
     native->SetTransform(at.p, sweep.a0 + first * (sweep.a - sweep.a0));
+}
+
+// A crowd's bodies and colliders lie apart in memory, and a pass over them would wait for each
+// in turn: asking early for the ones a few places ahead lets the loads overlap.
+template <class List>
+void PhysicsWorld::Prefetch(const List& list, std::size_t index) {
+    if (index >= list.Size()) return;
+    const char* object = reinterpret_cast<const char*>(list[index]);
+    __builtin_prefetch(object);
+    __builtin_prefetch(object + 64);
+}
+
+void PhysicsWorld::PrefetchBody(std::size_t index) const {
+    Prefetch(_bodies, index + 2 * PrefetchDistance);
+    // Loaded by now: what it points to can be asked for too.
+    if (index + PrefetchDistance >= _bodies.Size()) return;
+    const Rigidbody2D* ahead = _bodies[index + PrefetchDistance];
+    if (ahead->_body) __builtin_prefetch(ahead->_body);
+    __builtin_prefetch(&ahead->gameObject());
 }
 
 void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {

@@ -103,6 +103,10 @@ private:
     void RemoveCollider(Collider2D& collider);
     // Ends every pair of the collider; with `deliver`, both sides hear their exits at once.
     void DropPairs(Collider2D& collider, bool deliver);
+    static constexpr std::size_t PrefetchDistance = 4;
+    template <class List>
+    static void Prefetch(const List& list, std::size_t index);
+    void PrefetchBody(std::size_t index) const;
     // Whether the coming step needs Box2D's own continuous collision to keep bodies out of walls.
     bool NeedsNativeSweep(float dt) const;
     // After a step without it: a body that moved far goes back to where it first met a wall.
