@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <type_traits>
 #include <unordered_map>
 
 #include "engine/core/GameObject.h"
@@ -113,14 +114,14 @@ void PhysicsWorld::Step(float dt) {
     if (!(dt > 0)) return;
     bool sweptByBox2D = false;  // a solid kinematic or bullet body is on the move
     for (std::size_t i = 0; i < _bodies.Size(); ++i) {
-        PrefetchBody(i);
+        PrefetchAhead(_bodies, i);
         Rigidbody2D* b = _bodies[i];
         if (!b->_body) continue;
         b->PreStep(dt);
         if ((b->_bodyType == RigidbodyType2D::Kinematic || b->_bullet) && b->StepTravel(dt) > 0) sweptByBox2D = true;
     }
     for (std::size_t i = 0; i < _colliders.Size(); ++i) {
-        Prefetch(_colliders, i + PrefetchDistance);
+        PrefetchAhead(_colliders, i);
         _colliders[i]->PreStep();
     }
     const bool nativeSweep = sweptByBox2D && NeedsNativeSweep(dt);
@@ -128,7 +129,7 @@ void PhysicsWorld::Step(float dt) {
     _listener->velocities.clear();
     _world->Step(dt, _velocityIterations, _positionIterations);
     for (std::size_t i = 0; i < _bodies.Size(); ++i) {
-        PrefetchBody(i);
+        PrefetchAhead(_bodies, i);
         Rigidbody2D* b = _bodies[i];
         if (!b->_body) continue;
         if (!nativeSweep) StopTunnelling(*b);
@@ -243,22 +244,21 @@ void PhysicsWorld::StopTunnelling(Rigidbody2D& body) {
 }
 
 // A crowd's bodies and colliders lie apart in memory, and a pass over them would wait for each
-// in turn: asking early for the ones a few places ahead lets the loads overlap.
+// in turn: asking early for the ones a few places ahead lets the loads overlap. Two stages: the
+// component itself, then, once it has come, what it points to (its transform, a body's Box2D
+// body).
 template <class List>
-void PhysicsWorld::Prefetch(const List& list, std::size_t index) {
-    if (index >= list.Size()) return;
-    const char* object = reinterpret_cast<const char*>(list[index]);
-    __builtin_prefetch(object);
-    __builtin_prefetch(object + 64);
-}
-
-void PhysicsWorld::PrefetchBody(std::size_t index) const {
-    Prefetch(_bodies, index + 2 * PrefetchDistance);
-    // Loaded by now: what it points to can be asked for too.
-    if (index + PrefetchDistance >= _bodies.Size()) return;
-    const Rigidbody2D* ahead = _bodies[index + PrefetchDistance];
-    if (ahead->_body) __builtin_prefetch(ahead->_body);
-    __builtin_prefetch(&ahead->gameObject());
+void PhysicsWorld::PrefetchAhead(const List& list, std::size_t index) {
+    if (index + 2 * PrefetchDistance < list.Size()) {
+        const char* object = reinterpret_cast<const char*>(list[index + 2 * PrefetchDistance]);
+        __builtin_prefetch(object);
+        __builtin_prefetch(object + 64);
+    }
+    if (index + PrefetchDistance >= list.Size()) return;
+    const auto* ahead = list[index + PrefetchDistance];
+    __builtin_prefetch(&ahead->transform());
+    if constexpr (std::is_same_v<decltype(ahead), const Rigidbody2D*>)
+        if (ahead->_body) __builtin_prefetch(ahead->_body);
 }
 
 void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {

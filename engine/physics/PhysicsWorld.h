@@ -105,8 +105,7 @@ private:
     void DropPairs(Collider2D& collider, bool deliver);
     static constexpr std::size_t PrefetchDistance = 4;
     template <class List>
-    static void Prefetch(const List& list, std::size_t index);
-    void PrefetchBody(std::size_t index) const;
+    static void PrefetchAhead(const List& list, std::size_t index);
     // Whether the coming step needs Box2D's own continuous collision to keep bodies out of walls.
     bool NeedsNativeSweep(float dt) const;
     // After a step without it: a body that moved far goes back to where it first met a wall.

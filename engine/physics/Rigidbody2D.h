@@ -97,10 +97,10 @@ private:
     void WriteTransformAngle(float degrees);
     // Gives the body the authored mass, keeping the shape of its inertia.
     void ApplyMass();
-    // Measures the solid shapes for the world's choice whether a step needs the sweep.
+    // Measures the solid shapes: how far the body may move in a step before the world sweeps it.
     void MeasureShapes();
-    // How far a point of the body's solid shapes may travel in the coming step of `dt`; zero for
-    // bodies that touch nothing solid or do not move by themselves.
+    // How far a point of the body's solid shapes goes in the coming step of `dt` at its present
+    // speed; zero for bodies that touch nothing solid or do not move by themselves.
     float StepTravel(float dt) const;
     // Whether the body has solid shapes that meet others.
     bool IsSolid() const { return _thinnest < Unmeasured; }
