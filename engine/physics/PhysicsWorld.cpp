@@ -1,8 +1,12 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <box2d/b2_time_of_impact.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
+#include <type_traits>
 #include <unordered_map>
 
 #include "engine/core/GameObject.h"
@@ -78,12 +82,7 @@ PhysicsWorld::PhysicsWorld()
     // Sleeping bodies skip contact updates, which would leave pairs stale after a teleport or a
     // rebuilt shape; the game's actors rarely rest anyway, and culled ones leave the world.
     _world->SetAllowSleeping(false);
-    // Continuous collision stays on (Box2D sweeps dynamic bodies against static ones; sensors
-    // never take part): walking (at most about 4 units a second, 0.08 a step) could not cross a
-    // wall, but a knockback is a MovePosition whose target the tween sets once a frame, so after
-    // a long frame (up to a third of a second) a push of 1.5 units arrives in a single step,
-    // while a body of radius 0.25 passes the thinnest static box (0.5 units deep) with 0.5.
-    // Without the sweep a crowd's frame drop would push actors through walls.
+    // Continuous collision is chosen step by step (NeedsSweep).
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -113,15 +112,153 @@ void PhysicsWorld::RegisterComponents() {
 void PhysicsWorld::Step(float dt) {
     if (_delivering) throw std::logic_error("PhysicsWorld::Step called from a physics callback");
     if (!(dt > 0)) return;
-    for (Rigidbody2D* b : _bodies)
-        if (b->_body) b->PreStep(dt);
-    for (Collider2D* c : _colliders) c->PreStep();
+    bool sweptByBox2D = false;  // a solid kinematic or bullet body is on the move
+    for (std::size_t i = 0; i < _bodies.Size(); ++i) {
+        PrefetchAhead(_bodies, i);
+        Rigidbody2D* b = _bodies[i];
+        if (!b->_body) continue;
+        b->PreStep(dt);
+        if ((b->_bodyType == RigidbodyType2D::Kinematic || b->_bullet) && b->StepTravel(dt) > 0) sweptByBox2D = true;
+    }
+    for (std::size_t i = 0; i < _colliders.Size(); ++i) {
+        PrefetchAhead(_colliders, i);
+        _colliders[i]->PreStep();
+    }
+    const bool nativeSweep = sweptByBox2D && NeedsNativeSweep(dt);
+    _world->SetContinuousPhysics(nativeSweep);
     _listener->velocities.clear();
     _world->Step(dt, _velocityIterations, _positionIterations);
-    for (Rigidbody2D* b : _bodies)
-        if (b->_body) b->PostStep();
+    for (std::size_t i = 0; i < _bodies.Size(); ++i) {
+        PrefetchAhead(_bodies, i);
+        Rigidbody2D* b = _bodies[i];
+        if (!b->_body) continue;
+        if (!nativeSweep) StopTunnelling(*b);
+        b->PostStep();
+    }
     GatherPairs();
     DeliverQueued();
+}
+
+// Box2D's continuous collision sweeps every dynamic body against everything static near it,
+// and walks the whole contact list again after each impact it finds: in a crowd pressing on
+// walls and trees that is most of a step. Walking (at most about 4 units a second, 0.08 a step)
+// cannot cross anything, but a knockback is a MovePosition whose target the tween sets once a
+// frame, so after a long frame (up to a third of a second) a push of 1.5 units arrives in a
+// single step, while a body of radius 0.25 passes the thinnest static box (0.5 units deep) with
+// 0.5; jumps cover up to 3 units a step. So the world sweeps only the bodies that moved far
+// (StopTunnelling), and leaves it to Box2D in the rare steps where a solid kinematic or bullet
+// body (which Box2D also sweeps against dynamic bodies) moves fast enough to pass through one.
+bool PhysicsWorld::NeedsNativeSweep(float dt) const {
+    float thinnest = Rigidbody2D::Unmeasured, fastestDynamic = 0, fastestOther = 0;
+    for (const Rigidbody2D* b : _bodies) {
+        if (!b->_body || !b->IsSolid() || b->_bodyType == RigidbodyType2D::Static) continue;
+        thinnest = std::min(thinnest, b->_thinnest);
+        const float travel = b->StepTravel(dt);
+        if (b->_bodyType == RigidbodyType2D::Dynamic) fastestDynamic = std::max(fastestDynamic, travel);
+        if (b->_bodyType == RigidbodyType2D::Kinematic || b->_bullet) fastestOther = std::max(fastestOther, travel);
+    }
+    return fastestOther > 0 && fastestDynamic + fastestOther >= thinnest;
+}
+
+// A solid shape that moved less than its own least depth cannot have passed through anything:
+// its centre stayed on the near side of any outline it entered, and the solver pushes it back
+// out that way. A body that moved farther (by itself, pushed or corrected) is swept from where
+// it started against the static and kinematic shapes on its way, and put back where it first
+// met one of them; from there the next step's contact stops it. Shapes it already touched in
+// this step were held by the solver and are left out, so that it still slides along them.
+void PhysicsWorld::StopTunnelling(Rigidbody2D& body) {
+    b2Body* native = body._body;
+    if (body._bodyType != RigidbodyType2D::Dynamic || !body.IsSolid() || !native->IsEnabled()) return;
+    b2Sweep sweep;
+    sweep.localCenter = native->GetLocalCenter();
+    sweep.c0 = ToNative(body._stepStartCenter);
+    sweep.c = native->GetWorldCenter();
+    sweep.a0 = body._stepStartAngle;
+    sweep.a = native->GetAngle();
+    sweep.alpha0 = 0;
+    const float travel = (sweep.c - sweep.c0).Length() + std::fabs(sweep.a - sweep.a0) * body._reach;
+    if (travel < body._thinnest) return;
+
+    b2Transform start, end;
+    sweep.GetTransform(&start, 0);
+    sweep.GetTransform(&end, 1);
+    struct Query final : b2QueryCallback {
+        std::vector<b2Fixture*> found;
+        bool ReportFixture(b2Fixture* f) override {
+            // Static and kinematic shapes only: dynamic ones meet in the solver. A loop reports
+            // once for each of its pieces in the box.
+            if (f->GetBody()->GetType() != b2_dynamicBody && !f->IsSensor() &&
+                std::find(found.begin(), found.end(), f) == found.end())
+                found.push_back(f);
+            return true;
+        }
+    };
+    auto touching = [native](const b2Fixture* own, const b2Fixture* other, int child) {
+        for (b2ContactEdge* edge = native->GetContactList(); edge; edge = edge->next) {
+            const b2Contact* c = edge->contact;
+            if (!c->IsTouching()) continue;
+            if ((c->GetFixtureA() == own && c->GetFixtureB() == other && c->GetChildIndexB() == child) ||
+                (c->GetFixtureB() == own && c->GetFixtureA() == other && c->GetChildIndexA() == child))
+                return true;
+        }
+        return false;
+    };
+    float first = 1;
+    for (b2Fixture* own = native->GetFixtureList(); own; own = own->GetNext()) {
+        const b2Shape::Type type = own->GetShape()->GetType();
+        if (own->IsSensor() || !(own->GetFilterData().categoryBits & FixtureUse::MeetsSolids) ||
+            (type != b2Shape::e_circle && type != b2Shape::e_polygon))
+            continue;
+        b2AABB from, to, box;
+        own->GetShape()->ComputeAABB(&from, start, 0);
+        own->GetShape()->ComputeAABB(&to, end, 0);
+        box.Combine(from, to);
+        Query query;
+        _world->QueryAABB(&query, box);
+        for (b2Fixture* other : query.found) {
+            if (!_filter->ShouldCollide(own, other)) continue;
+            const b2Body* host = other->GetBody();
+            b2Sweep still;
+            still.localCenter = host->GetLocalCenter();
+            still.c0 = still.c = host->GetWorldCenter();
+            still.a0 = still.a = host->GetAngle();
+            still.alpha0 = 0;
+            for (int child = 0; child < other->GetShape()->GetChildCount(); ++child) {
+                if (!b2TestOverlap(box, other->GetAABB(child)) || touching(own, other, child)) continue;
+                b2TOIInput input;
+                input.proxyA.Set(own->GetShape(), 0);
+                input.proxyB.Set(other->GetShape(), child);
+                input.sweepA = sweep;
+                input.sweepB = still;
+                input.tMax = first;
+                b2TOIOutput output;
+                b2TimeOfImpact(&output, &input);
+                if (output.state == b2TOIOutput::e_touching && output.t < first) first = output.t;
+            }
+        }
+    }
+    if (first >= 1) return;
+    b2Transform at;
+    sweep.GetTransform(&at, first);
+    native->SetTransform(at.p, sweep.a0 + first * (sweep.a - sweep.a0));
+}
+
+// A crowd's bodies and colliders lie apart in memory, and a pass over them would wait for each
+// in turn: asking early for the ones a few places ahead lets the loads overlap. Two stages: the
+// component itself, then, once it has come, what it points to (its transform, a body's Box2D
+// body).
+template <class List>
+void PhysicsWorld::PrefetchAhead(const List& list, std::size_t index) {
+    if (index + 2 * PrefetchDistance < list.Size()) {
+        const char* object = reinterpret_cast<const char*>(list[index + 2 * PrefetchDistance]);
+        __builtin_prefetch(object);
+        __builtin_prefetch(object + 64);
+    }
+    if (index + PrefetchDistance >= list.Size()) return;
+    const auto* ahead = list[index + PrefetchDistance];
+    __builtin_prefetch(&ahead->transform());
+    if constexpr (std::is_same_v<decltype(ahead), const Rigidbody2D*>)
+        if (ahead->_body) __builtin_prefetch(ahead->_body);
 }
 
 void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {

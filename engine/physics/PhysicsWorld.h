@@ -4,7 +4,8 @@
 //   1. bodies and static colliders whose transforms game code moved are teleported there; shapes
 //      whose size, offset, layer or place on their body changed are rebuilt; pending
 //      MovePosition calls start;
-//   2. one Box2D step;
+//   2. one Box2D step; bodies that moved farther than their shapes are deep are swept back to
+//      where they first met a static or kinematic shape (StopTunnelling);
 //   3. dynamic and kinematic bodies write their position and angle back to their transforms;
 //   4. the touching pairs are compared with those of the last step and the callbacks go out, in
 //      this order: trigger enter, trigger stay (every step, for pairs that did not enter in this
@@ -102,6 +103,13 @@ private:
     void RemoveCollider(Collider2D& collider);
     // Ends every pair of the collider; with `deliver`, both sides hear their exits at once.
     void DropPairs(Collider2D& collider, bool deliver);
+    static constexpr std::size_t PrefetchDistance = 4;
+    template <class List>
+    static void PrefetchAhead(const List& list, std::size_t index);
+    // Whether the coming step needs Box2D's own continuous collision to keep bodies out of walls.
+    bool NeedsNativeSweep(float dt) const;
+    // After a step without it: a body that moved far goes back to where it first met a wall.
+    void StopTunnelling(Rigidbody2D& body);
     void GatherPairs();
     void DeliverQueued();
     void Deliver(const Event& e);

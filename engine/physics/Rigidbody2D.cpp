@@ -2,12 +2,15 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/FixtureUse.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace {
@@ -88,7 +91,9 @@ void Rigidbody2D::MoveRotation(float degrees) {
 }
 
 void Rigidbody2D::AddForce(Vector2 force) {
-    if (_body) _body->ApplyForceToCenter(ToNative(force), true);
+    if (!_body) return;
+    _body->ApplyForceToCenter(ToNative(force), true);
+    _stepForce += force;
 }
 
 void Rigidbody2D::AddImpulse(Vector2 impulse) {
@@ -255,6 +260,7 @@ void Rigidbody2D::DestroyBody() {
 
 void Rigidbody2D::ApplyMass() {
     if (!_body) return;
+    MeasureShapes();  // every change of shapes comes here
     _body->ResetMassData();
     if (_bodyType != RigidbodyType2D::Dynamic) return;
     b2MassData data;
@@ -264,6 +270,38 @@ void Rigidbody2D::ApplyMass() {
     else data.I = 0;
     data.mass = _mass;
     _body->SetMassData(&data);
+}
+
+void Rigidbody2D::MeasureShapes() {
+    _thinnest = Unmeasured;
+    _reach = 0;
+    if (!_body) return;
+    for (const b2Fixture* f = _body->GetFixtureList(); f; f = f->GetNext()) {
+        if (f->IsSensor() || !(f->GetFilterData().categoryBits & FixtureUse::MeetsSolids)) continue;
+        const b2Shape* shape = f->GetShape();
+        if (shape->GetType() == b2Shape::e_circle) {
+            const auto* circle = static_cast<const b2CircleShape*>(shape);
+            _thinnest = std::min(_thinnest, circle->m_radius);
+            _reach = std::max(_reach, circle->m_p.Length() + circle->m_radius);
+        } else if (shape->GetType() == b2Shape::e_polygon) {
+            const auto* polygon = static_cast<const b2PolygonShape*>(shape);
+            for (int i = 0; i < polygon->m_count; ++i) {
+                const b2Vec2 fromCentre = polygon->m_vertices[i] - polygon->m_centroid;
+                _thinnest = std::min(_thinnest, b2Dot(polygon->m_normals[i], fromCentre) + polygon->m_radius);
+                _reach = std::max(_reach, polygon->m_vertices[i].Length() + polygon->m_radius);
+            }
+        }
+        // Outlines (loops) have no inside to cross: they bound no move.
+    }
+}
+
+float Rigidbody2D::StepTravel(float dt) const {
+    if (!_body || !_body->IsEnabled() || _bodyType == RigidbodyType2D::Static || !IsSolid()) return 0;
+    Vector2 velocity = FromNative(_body->GetLinearVelocity());
+    if (_bodyType == RigidbodyType2D::Dynamic) velocity += _stepForce * (dt / _mass);
+    float travel = velocity.Magnitude() * dt;
+    if (!_body->IsFixedRotation()) travel += std::fabs(_body->GetAngularVelocity()) * dt * _reach;
+    return travel;
 }
 
 Vector2 Rigidbody2D::TransformPosition() const { return transform().Position(); }
@@ -303,6 +341,8 @@ void Rigidbody2D::PreStep(float dt) {
         _moveRotation.reset();
         return;
     }
+    _stepStartCenter = FromNative(_body->GetWorldCenter());
+    _stepStartAngle = _body->GetAngle();
     // A move is a velocity for one step; for a dynamic body it makes up for the drag the
     // solver applies before integrating, so that an unobstructed move arrives exactly.
     if (_movePosition) {
@@ -321,6 +361,7 @@ void Rigidbody2D::PreStep(float dt) {
 }
 
 void Rigidbody2D::PostStep() {
+    _stepForce = {};
     if (!_body->IsEnabled() || _bodyType == RigidbodyType2D::Static) return;
     if (_movePosition) {
         // Kinematic moves meet nothing on the way: land exactly. Dynamic ones stay where the

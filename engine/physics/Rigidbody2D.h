@@ -97,6 +97,13 @@ private:
     void WriteTransformAngle(float degrees);
     // Gives the body the authored mass, keeping the shape of its inertia.
     void ApplyMass();
+    // Measures the solid shapes: how far the body may move in a step before the world sweeps it.
+    void MeasureShapes();
+    // How far a point of the body's solid shapes goes in the coming step of `dt` at its present
+    // speed; zero for bodies that touch nothing solid or do not move by themselves.
+    float StepTravel(float dt) const;
+    // Whether the body has solid shapes that meet others.
+    bool IsSolid() const { return _thinnest < Unmeasured; }
     // World pose of the transform as the physics world sees it.
     Vector2 TransformPosition() const;
     float TransformAngle() const;
@@ -125,4 +132,14 @@ private:
     Vector2 _velocityBeforeMove{};
     float _angularVelocityBeforeMove = 0;
     std::size_t _worldIndex = 0;
+    // Of the solid shapes: the least depth from a shape's centre to its outline (what a move must
+    // stay under so that no point of the shape passes an outline it enters), and the farthest
+    // point from the body's origin (how far a turn carries a point).
+    static constexpr float Unmeasured = 1e30f;
+    float _thinnest = Unmeasured;
+    float _reach = 0;
+    Vector2 _stepForce{};  // forces added since the last step
+    // Centre of mass and angle (radians) where the coming step starts.
+    Vector2 _stepStartCenter{};
+    float _stepStartAngle = 0;
 };

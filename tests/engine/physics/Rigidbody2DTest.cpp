@@ -123,6 +123,84 @@ TEST_F(Rigidbody2DTest, ADynamicMoveIsStoppedByAWall) {
     EXPECT_LT(body->Position().x, 1.05f);
 }
 
+// Fast moves into thin walls: the body ends on the near side, whether it is moved there (a
+// knockback arriving in one step after a long frame), flies there by itself (a jump) or moves
+// just a little more than its own depth in a step.
+struct FastMoveCase {
+    const char* name;
+    float radius;
+    float wallDepth;
+    float perStep;  // distance asked for in each step
+    bool byMove;    // MovePosition rather than a velocity
+};
+
+class FastMoveTest : public Rigidbody2DTest, public ::testing::WithParamInterface<FastMoveCase> {};
+
+TEST_P(FastMoveTest, NeverCrossesAThinWall) {
+    const FastMoveCase& c = GetParam();
+    GameObject* o = Body("o", {0.6f, 0});
+    Circle(o, c.radius);
+    Zone("wall", {2, 0}, {c.wallDepth, 4}, false);
+    auto* body = o->GetComponent<Rigidbody2D>();
+    for (int i = 0; i < 12; ++i) {
+        if (c.byMove) body->MovePosition(body->Position() + Vector2{c.perStep, 0});
+        else body->SetVelocity({c.perStep / StepSeconds, 0});
+        Step();
+        ASSERT_LT(body->Position().x, 2 - c.wallDepth / 2) << "step " << i;
+    }
+    EXPECT_GT(body->Position().x, 2 - c.wallDepth / 2 - c.radius - 0.05f) << "it reached the wall";
+    EXPECT_THAT(Take(), ::testing::Contains("wall.CollisionEnter(o)"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Walls, FastMoveTest,
+                         ::testing::Values(FastMoveCase{"Knockback", 0.25f, 0.5f, 1.5f, true},
+                                           FastMoveCase{"Jump", 0.3f, 0.1f, 3.f, false},
+                                           FastMoveCase{"JustDeeperThanItself", 0.3f, 0.1f, 0.32f, false},
+                                           FastMoveCase{"SlowerThanItsDepth", 0.3f, 0.1f, 0.25f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Rigidbody2DTest, ABodyShovedByAFastHeavyOneStaysOnItsSideOfAThinWall) {
+    GameObject* small = Body("small", {1.5f, 0});
+    Circle(small, 0.15f);
+    GameObject* heavy = Body("heavy", {0, 0});
+    Circle(heavy, 0.6f);
+    heavy->GetComponent<Rigidbody2D>()->SetMass(100);
+    Zone("wall", {3, 0}, {0.1f, 4}, false);
+    // The heavy body is slow enough for its own size, but shoves the small one farther than the
+    // small one is deep.
+    for (int i = 0; i < 10; ++i) {
+        heavy->GetComponent<Rigidbody2D>()->SetVelocity({0.5f / StepSeconds, 0});
+        Step();
+        ASSERT_LT(small->GetComponent<Rigidbody2D>()->Position().x, 2.95f) << "step " << i;
+        ASSERT_LT(heavy->GetComponent<Rigidbody2D>()->Position().x, 2.95f) << "step " << i;
+    }
+}
+
+TEST_F(Rigidbody2DTest, AFastBodySlidesAlongAWallItIsPressedInto) {
+    // Pressed into the floor deeper than the solver leaves it, as a crowd pushes an actor.
+    GameObject* o = Body("o", {0, 0.27f});
+    Circle(o, 0.3f);
+    Zone("floor", {0, -0.5f}, {200, 1}, false);
+    auto* body = o->GetComponent<Rigidbody2D>();
+    for (int i = 0; i < 3; ++i) {
+        body->SetVelocity({100, -1});
+        Step();
+    }
+    EXPECT_GT(body->Position().x, 5.5f);
+    EXPECT_GT(body->Position().y, 0.2f);
+}
+
+TEST_F(Rigidbody2DTest, AFastSolidKinematicBodyDoesNotPassThroughADynamicOne) {
+    GameObject* ball = Body("ball", {2, 0});
+    Circle(ball, 0.2f);
+    GameObject* paddle = Body("paddle", {0, 0}, RigidbodyType2D::Kinematic);
+    paddle->AddComponent<BoxCollider2D>()->SetSize({0.1f, 2});
+    paddle->GetComponent<Rigidbody2D>()->SetVelocity({4 / StepSeconds, 0});
+    Step();
+    // Met on the way: the ball is carried in front of the paddle.
+    EXPECT_GT(ball->GetComponent<Rigidbody2D>()->Position().x, paddle->GetComponent<Rigidbody2D>()->Position().x);
+}
+
 TEST_F(Rigidbody2DTest, ImpulseAndForceActOnTheAuthoredMassWhateverTheShapeSize) {
     for (float radius : {0.1f, 2.f}) {
         GameObject* o = Body("o", {radius * 100, 0});

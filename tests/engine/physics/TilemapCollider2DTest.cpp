@@ -150,6 +150,20 @@ TEST_F(TilemapCollider2DTest, WallsBlockADynamicBodyAndFollowTheMapOncePerStep) 
     EXPECT_EQ(collider->Rectangles().size(), 2u);
 }
 
+TEST_F(TilemapCollider2DTest, AJumpOfManyTilesInOneStepStopsAtTheFirstWall) {
+    // A wall one tile thick, then open floor: the outline is a line with nothing behind it.
+    for (int y = -3; y <= 3; ++y) map->SetTile({3, y, 0}, wall);
+    GameObject* actor = Body("actor", {0, 0.5f});
+    Circle(actor, 0.3f);
+    auto* body = actor->GetComponent<Rigidbody2D>();
+    for (int i = 0; i < 5; ++i) {
+        body->SetVelocity({150, 10});  // 3 tiles a step
+        Step();
+        ASSERT_LT(body->Position().x, 3) << "step " << i;
+    }
+    EXPECT_GT(body->Position().x, 2.5f);
+}
+
 // A box pressed against a wall face and driven along it, as the hero slides along a bank.
 struct SlideCase {
     const char* name;
