@@ -16,6 +16,15 @@ constexpr int PackGap = 1;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.f)); }
 
+SDL_BlendMode BlendOf(BlendMode mode) {
+    switch (mode) {
+        case BlendMode::Additive: return SDL_BLENDMODE_ADD;
+        case BlendMode::Opaque: return SDL_BLENDMODE_NONE;
+        case BlendMode::Alpha: break;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
 void SetDrawColor(SDL_Renderer* renderer, Color color) {
     SDL_SetRenderDrawBlendMode(renderer, color.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
@@ -150,7 +159,7 @@ void SdlBackend::DrawTexture(const Texture& texture, RectInt source, Rect dest, 
     const double angle = -static_cast<double>(style.angle);
 
     SDL_Texture* picture = upload->picture;
-    SDL_SetTextureBlendMode(picture, style.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(picture, BlendOf(style.blend));
     SDL_SetTextureColorMod(picture, Channel(style.color.r), Channel(style.color.g), Channel(style.color.b));
     SDL_SetTextureAlphaMod(picture, Channel(style.color.a));
     SDL_RenderCopyExF(_renderer, picture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
