@@ -1,7 +1,7 @@
 #include "engine/render/TileChunkStacks.h"
 
 #include <algorithm>
-#include <string>
+#include <stdexcept>
 
 #include "engine/render/PixelBlend.h"
 
@@ -17,8 +17,13 @@ bool AllOpaque(const std::vector<std::uint32_t>& pixels) {
 }  // namespace
 
 TileChunkStacks::Picture TileChunkStacks::Stack(std::uint64_t run, Vector2Int cell, std::span<const Layer> layers) {
+    if (layers.empty()) throw std::invalid_argument("a tile stack needs a layer");
     _scratch.clear();
-    for (const Layer& layer : layers) _scratch.push_back({layer.texture->Id(), layer.texture->Version(), layer.color});
+    for (const Layer& layer : layers) {
+        if (layer.texture->Width() != layers[0].texture->Width() || layer.texture->Height() != layers[0].texture->Height())
+            throw std::invalid_argument("the layers of a tile stack must be of one size");
+        _scratch.push_back({layer.texture->Id(), layer.texture->Version(), layer.color});
+    }
     Entry& entry = _stacks[{run, cell}];
     entry.lastUsedFrame = _frame;
     if (entry.sources != _scratch) {

@@ -31,7 +31,8 @@ public:
     };
 
     // The picture of the layers at one chunk cell of the run of maps named `run` (a number unique
-    // to the run, such as its bottom map's creation number).
+    // to the run, such as its bottom map's creation number). Throws std::invalid_argument without
+    // a layer or when the layers' sizes differ.
     Picture Stack(std::uint64_t run, Vector2Int cell, std::span<const Layer> layers);
     // Counts a drawn frame; drops the stacks that have not been used for a while.
     void EndFrame();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/render/Tilemap.h"
@@ -155,6 +156,15 @@ TEST(TileChunkStacksTest, CompositesAgainOnlyAfterAChangeAndDropsIdleStacks) {
     }
     EXPECT_EQ(stacks.Count(), 1u);
     EXPECT_EQ(stacks.Composited(), 4u);
+}
+
+TEST(TileChunkStacksTest, RefusesAnEmptyStackAndLayersOfOtherSizes) {
+    auto small = Picture(PackRgba(0, 0, 255), PackRgba(0, 0, 255));
+    auto large = std::make_shared<Texture>("large", 4, 4, std::vector<std::uint32_t>(16, PackRgba(255, 0, 0)));
+    TileChunkStacks stacks;
+    EXPECT_THROW(stacks.Stack(1, {0, 0}, {}), std::invalid_argument);
+    const std::vector<TileChunkStacks::Layer> mixed{{small.get(), Color::White()}, {large.get(), Color::White()}};
+    EXPECT_THROW(stacks.Stack(1, {0, 0}, mixed), std::invalid_argument);
 }
 
 }  // namespace
