@@ -2,8 +2,10 @@
 // moving a little) over a screen-filling tile map of two layers, seen by a 1280x720 camera. The
 // window run draws with SDL's accelerated renderer when there is a display (run under
 // `xvfb-run -a` for one), else with the off-screen software renderer, and says which in its
-// label. The references draw the same scene through the null back end: once for the animation
-// alone (a headless frame) and once for culling and sorting without pixels.
+// label. The layered screen adds four tile maps over the ground, each on its own object, as a
+// level's water, shores and walls lie one over another. The references draw the same scene
+// through the null back end: once for the animation alone (a headless frame) and once for culling
+// and sorting without pixels.
 
 #include <benchmark/benchmark.h>
 
@@ -69,9 +71,11 @@ std::shared_ptr<Tile> MakeTile(int r, int g, int b, bool speckled) {
 }
 
 // The scene of every run: ground and decoration layers, a camera of size 10 and the actors.
+// `overlayMaps` more tile maps lie over the ground, each on its own object, as a level's water,
+// shores and walls do; each covers a different part of the screen.
 class BusyScreen {
 public:
-    explicit BusyScreen(std::unique_ptr<RenderBackend> backend) : graphics(std::move(backend)) {
+    explicit BusyScreen(std::unique_ptr<RenderBackend> backend, int overlayMaps = 0) : graphics(std::move(backend)) {
         graphics.MakeCurrent();
         graphics.SetScreenSize(Screen);
         scene.MakeActive();
@@ -86,6 +90,15 @@ public:
                 if ((x * 31 + y * 17) % 4 == 0) map->SetTile({x, y, 1}, stones);
             }
         ground->AddComponent<TilemapRenderer>()->SetSortingOrder(-10);
+        for (int m = 1; m <= overlayMaps; ++m) {
+            GameObject* layer = GameObject::Create("overlay " + std::to_string(m));
+            auto* overlay = layer->AddComponent<Tilemap>();
+            const auto tile = MakeTile(20 * m, 60, 160 - 20 * m, true);
+            for (int x = -20; x < 20; ++x)
+                for (int y = -12; y < 12; ++y)
+                    if ((x + y + m) % 3 == 0 || (x * m + y) % 5 == 0) overlay->SetTile({x, y, 0}, tile);
+            layer->AddComponent<TilemapRenderer>()->SetSortingOrder(-10 + m);
+        }
 
         frames = MakeFrames();
         for (int i = 0; i < Sprites; ++i) {
@@ -152,7 +165,7 @@ void ReportStats(benchmark::State& state, const Graphics& graphics) {
     state.counters["tileChunks"] = graphics.LastStats().tileChunksDrawn;
 }
 
-void BM_DrawBusyScreen(benchmark::State& state) {
+void DrawInWindow(benchmark::State& state, int overlayMaps) {
     SdlWindow window;
     std::unique_ptr<RenderBackend> backend;
     if (window.renderer) {
@@ -163,7 +176,7 @@ void BM_DrawBusyScreen(benchmark::State& state) {
         state.SetLabel("no display: off-screen software renderer");
     }
     {
-        BusyScreen screen(std::move(backend));
+        BusyScreen screen(std::move(backend), overlayMaps);
         for (auto _ : state) {
             screen.Animate();
             screen.graphics.DrawFrame();
@@ -172,7 +185,13 @@ void BM_DrawBusyScreen(benchmark::State& state) {
         ReportStats(state, screen.graphics);
     }
 }
+
+void BM_DrawBusyScreen(benchmark::State& state) { DrawInWindow(state, 0); }
 BENCHMARK(BM_DrawBusyScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same screen with four more tile maps over the ground, drawn right after it.
+void BM_DrawLayeredScreen(benchmark::State& state) { DrawInWindow(state, 4); }
+BENCHMARK(BM_DrawLayeredScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Reference: the same frames headless, where the null back end skips drawing altogether.
 void BM_DrawBusyScreenNullBackend(benchmark::State& state) {

@@ -5,12 +5,12 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/OffscreenBackend.h"
 
-namespace {
 // World (y up) to output pixels (y down) for one camera on one output.
-struct Projection {
+struct Graphics::Projection {
     Vector2 center;
     float pixelsPerUnit;
     Vector2 half;  // half the output size in pixels
@@ -18,7 +18,6 @@ struct Projection {
     float X(float worldX) const { return half.x + (worldX - center.x) * pixelsPerUnit; }
     float Y(float worldY) const { return half.y - (worldY - center.y) * pixelsPerUnit; }
 };
-}  // namespace
 
 Graphics::Graphics(std::unique_ptr<RenderBackend> backend) : _backend(std::move(backend)) {}
 
@@ -151,24 +150,15 @@ void Graphics::DrawWorld(RenderBackend& backend) {
     }
     _drawOrder.Sort();
 
-    for (const DrawOrder::Entry& entry : _drawOrder.Entries()) {
-        const DrawItem& item = _drawList[entry.item];
+    const std::vector<DrawOrder::Entry>& entries = _drawOrder.Entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const DrawItem& item = _drawList[entries[i].item];
         if (item.kind == 0) {
-            auto* tiles = static_cast<TilemapRenderer*>(item.renderer);
-            _chunkViews.clear();
-            tiles->CollectVisible(view, _chunkViews);
-            DrawStyle style;
-            style.color = tiles->GetColor();
-            for (const auto& chunk : _chunkViews) {
-                // Edges rounded to whole pixels so that neighbouring chunks meet without seams.
-                const float x0 = std::round(projection.X(chunk.world.x));
-                const float x1 = std::round(projection.X(chunk.world.x + chunk.world.width));
-                const float y0 = std::round(projection.Y(chunk.world.y + chunk.world.height));
-                const float y1 = std::round(projection.Y(chunk.world.y));
-                backend.DrawTexture(*chunk.texture, {0, 0, chunk.texture->Width(), chunk.texture->Height()},
-                                    {x0, y0, x1 - x0, y1 - y0}, style);
-                ++_stats.tileChunksDrawn;
-            }
+            // The tile maps drawn one right after another, with no sprite between them.
+            std::size_t last = i + 1;
+            while (last < entries.size() && _drawList[entries[last].item].kind == 0) ++last;
+            DrawTiles(backend, i, last, view, projection);
+            i = last - 1;
             continue;
         }
         auto* renderer = static_cast<SpriteRenderer*>(item.renderer);
@@ -185,5 +175,48 @@ void Graphics::DrawWorld(RenderBackend& backend) {
         backend.DrawTexture(*sprite.texture, sprite.rect, {projection.X(p.center.x) - w / 2, projection.Y(p.center.y) - h / 2, w, h},
                             style);
         ++_stats.spritesDrawn;
+    }
+    _tileStacks.EndFrame();
+}
+
+void Graphics::DrawTiles(RenderBackend& backend, std::size_t first, std::size_t last, const Rect& view, const Projection& projection) {
+    const std::vector<DrawOrder::Entry>& entries = _drawOrder.Entries();
+    auto mapAt = [&](std::size_t i) { return static_cast<TilemapRenderer*>(_drawList[entries[i].item].renderer); };
+    // Maps stack only on the same grid: the same origin and the same pixels per cell.
+    while (first < last) {
+        TilemapRenderer* bottom = mapAt(first);
+        const Vector3 origin = bottom->transform().Position();
+        std::size_t end = first + 1;
+        while (end < last && mapAt(end)->transform().Position() == origin && mapAt(end)->PixelsPerCell() == bottom->PixelsPerCell()) ++end;
+
+        _stackedChunks.clear();
+        for (std::size_t i = first; i < end; ++i) {
+            _chunkViews.clear();
+            mapAt(i)->CollectVisible(view, _chunkViews);
+            for (const auto& chunk : _chunkViews) _stackedChunks.push_back({chunk, i - first});
+        }
+        // Cell by cell, each cell's layers still bottom first.
+        std::stable_sort(_stackedChunks.begin(), _stackedChunks.end(), [](const StackedChunk& a, const StackedChunk& b) {
+            return a.view.cell.y != b.view.cell.y ? a.view.cell.y < b.view.cell.y : a.view.cell.x < b.view.cell.x;
+        });
+        for (std::size_t c = 0; c < _stackedChunks.size();) {
+            const TilemapRenderer::ChunkView& chunk = _stackedChunks[c].view;
+            _stackLayers.clear();
+            for (; c < _stackedChunks.size() && _stackedChunks[c].view.cell == chunk.cell; ++c)
+                _stackLayers.push_back({_stackedChunks[c].view.texture, mapAt(first + _stackedChunks[c].layer)->GetColor()});
+            const TileChunkStacks::Picture picture = _tileStacks.Stack(bottom->_sequence, chunk.cell, _stackLayers);
+            DrawStyle style;
+            style.color = picture.color;
+            if (picture.opaque) style.blend = BlendMode::Opaque;
+            // Edges rounded to whole pixels so that neighbouring chunks meet without seams.
+            const float x0 = std::round(projection.X(chunk.world.x));
+            const float x1 = std::round(projection.X(chunk.world.x + chunk.world.width));
+            const float y0 = std::round(projection.Y(chunk.world.y + chunk.world.height));
+            const float y1 = std::round(projection.Y(chunk.world.y));
+            backend.DrawTexture(*picture.texture, {0, 0, picture.texture->Width(), picture.texture->Height()}, {x0, y0, x1 - x0, y1 - y0},
+                                style);
+            ++_stats.tileChunksDrawn;
+        }
+        first = end;
     }
 }

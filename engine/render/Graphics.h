@@ -17,6 +17,7 @@
 #include "engine/render/DrawOrder.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TileChunkStacks.h"
 #include "engine/render/TilemapRenderer.h"
 
 class Camera;
@@ -60,7 +61,8 @@ public:
     void SetSortingLayers(std::vector<std::string> names);
     int SortingLayerIndex(const std::string& name) const;
 
-    // Counters of the last drawn frame, for the debug overlay and benchmarks.
+    // Counters of the last drawn frame, for the debug overlay and benchmarks. Tile maps drawn one
+    // after another on the same grid draw one stacked picture per chunk cell.
     struct Stats {
         int spritesDrawn = 0;
         int spritesCulled = 0;
@@ -85,7 +87,10 @@ private:
         void* renderer;
         SpriteRenderer::Placement placement;  // sprites: where it lands, worked out once
     };
+    struct Projection;
     void DrawWorld(RenderBackend& backend);
+    // Draws the tile maps of the draw list's entries [first, last), all tile maps, as stacks.
+    void DrawTiles(RenderBackend& backend, std::size_t first, std::size_t last, const Rect& view, const Projection& projection);
     // A renderer joins one Graphics at a time (leaving the one it was in) and leaves it again.
     template <class Renderer, class Registry>
     void Join(Renderer& renderer, Registry& registry);
@@ -101,7 +106,14 @@ private:
     // Reused every frame so that drawing does not allocate.
     std::vector<DrawItem> _drawList;
     DrawOrder _drawOrder;
+    struct StackedChunk {
+        TilemapRenderer::ChunkView view;
+        std::size_t layer;  // the map's place in its run, bottom first
+    };
+    std::vector<StackedChunk> _stackedChunks;
     std::vector<TilemapRenderer::ChunkView> _chunkViews;
+    std::vector<TileChunkStacks::Layer> _stackLayers;
+    TileChunkStacks _tileStacks;
     Stats _stats;
     static inline Graphics* _current = nullptr;
 };

@@ -10,7 +10,9 @@
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
 
-enum class BlendMode { Alpha, Additive };
+// Opaque replaces what lies below without blending: for pictures without a transparent pixel,
+// where it gives the same pixels as Alpha and fills faster.
+enum class BlendMode { Alpha, Additive, Opaque };
 
 struct DrawStyle {
     Color color = Color::White();  // multiplies the texture

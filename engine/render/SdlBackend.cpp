@@ -16,6 +16,15 @@ constexpr int PackGap = 1;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.f)); }
 
+SDL_BlendMode BlendOf(BlendMode mode) {
+    switch (mode) {
+        case BlendMode::Additive: return SDL_BLENDMODE_ADD;
+        case BlendMode::Opaque: return SDL_BLENDMODE_NONE;
+        case BlendMode::Alpha: break;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
 void SetDrawColor(SDL_Renderer* renderer, Color color) {
     SDL_SetRenderDrawBlendMode(renderer, color.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
@@ -140,20 +149,59 @@ SDL_Texture* SdlBackend::Silhouette(const Texture& texture, Upload& upload) {
     return upload.silhouette;
 }
 
+RectInt SdlBackend::VisiblePart(const Texture& texture, Upload& upload, RectInt source) {
+    if (source.width <= 0 || source.height <= 0 || source.x < 0 || source.y < 0 || source.x + source.width > texture.Width() ||
+        source.y + source.height > texture.Height() || texture.Width() > 0xFFFF || texture.Height() > 0xFFFF)
+        return source;
+    if (upload.visibleVersion != texture.Version()) {
+        upload.visible.clear();
+        upload.visibleVersion = texture.Version();
+    }
+    // Inside a texture of at most 65,535 pixels a side, each number fits 16 bits.
+    const std::uint64_t key = static_cast<std::uint64_t>(static_cast<std::uint16_t>(source.x)) |
+                              static_cast<std::uint64_t>(static_cast<std::uint16_t>(source.y)) << 16 |
+                              static_cast<std::uint64_t>(static_cast<std::uint16_t>(source.width)) << 32 |
+                              static_cast<std::uint64_t>(static_cast<std::uint16_t>(source.height)) << 48;
+    if (auto it = upload.visible.find(key); it != upload.visible.end()) return it->second;
+    int x0 = source.x + source.width, y0 = source.y + source.height, x1 = source.x - 1, y1 = source.y - 1;
+    for (int y = source.y; y < source.y + source.height; ++y)
+        for (int x = source.x; x < source.x + source.width; ++x)
+            if (texture.Pixel(x, y) >> 24) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    const RectInt part = x1 < x0 ? RectInt{source.x, source.y, 0, 0} : RectInt{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    upload.visible[key] = part;
+    return part;
+}
+
 void SdlBackend::DrawTexture(const Texture& texture, RectInt source, Rect dest, const DrawStyle& style) {
     Upload* upload = Prepare(texture);
     if (!upload) return;
+    // Without blending a clear pixel replaces what is below, so nothing is cut off.
+    const RectInt part = style.blend == BlendMode::Opaque ? source : VisiblePart(texture, *upload, source);
+    if (part.width <= 0 || part.height <= 0) return;
+    // The part's place in `dest`, counted from the mirrored side when the picture is flipped; it
+    // turns about the centre of the whole `dest`, as the whole picture would.
+    const float scaleX = dest.width / static_cast<float>(source.width), scaleY = dest.height / static_cast<float>(source.height);
+    const int left = style.flipX ? source.x + source.width - (part.x + part.width) : part.x - source.x;
+    const int top = style.flipY ? source.y + source.height - (part.y + part.height) : part.y - source.y;
+    const SDL_FRect dst{dest.x + static_cast<float>(left) * scaleX, dest.y + static_cast<float>(top) * scaleY,
+                        static_cast<float>(part.width) * scaleX, static_cast<float>(part.height) * scaleY};
+    const SDL_FPoint pivot{dest.x + dest.width / 2 - dst.x, dest.y + dest.height / 2 - dst.y};
+    source = part;
     const SDL_Rect src{source.x + upload->place.x, source.y + upload->place.y, source.width, source.height};
-    const SDL_FRect dst{dest.x, dest.y, dest.width, dest.height};
     const int flip = (style.flipX ? SDL_FLIP_HORIZONTAL : 0) | (style.flipY ? SDL_FLIP_VERTICAL : 0);
     // SDL turns clockwise on a screen whose y grows downwards.
     const double angle = -static_cast<double>(style.angle);
 
     SDL_Texture* picture = upload->picture;
-    SDL_SetTextureBlendMode(picture, style.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(picture, BlendOf(style.blend));
     SDL_SetTextureColorMod(picture, Channel(style.color.r), Channel(style.color.g), Channel(style.color.b));
     SDL_SetTextureAlphaMod(picture, Channel(style.color.a));
-    SDL_RenderCopyExF(_renderer, picture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(_renderer, picture, &src, &dst, angle, &pivot, static_cast<SDL_RendererFlip>(flip));
 
     if (style.blinkStrength > 0) {
         SDL_Texture* silhouette = Silhouette(texture, *upload);
@@ -163,7 +211,7 @@ void SdlBackend::DrawTexture(const Texture& texture, RectInt source, Rect dest, 
         SDL_SetTextureAlphaMod(silhouette, Channel(Mathf::Clamp01(style.blinkStrength) * style.color.a));
         // Silhouettes are uploads of their own, never packed.
         const SDL_Rect own{source.x, source.y, source.width, source.height};
-        SDL_RenderCopyExF(_renderer, silhouette, &own, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyExF(_renderer, silhouette, &own, &dst, angle, &pivot, static_cast<SDL_RendererFlip>(flip));
     }
 }
 

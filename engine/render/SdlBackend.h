@@ -12,6 +12,10 @@
 // so that a crowd of actors of many kinds draws as one batch instead of one draw call per change
 // of texture. A packed picture keeps its place for as long as the back end lives, and is written
 // again in place when its pixels change.
+//
+// Only the part of a blended picture that has a visible pixel is drawn: the clear border around it
+// is cut off (found once per picture and version), which leaves every drawn pixel as it was and
+// spares the renderer filling pixels that would not change.
 
 #include <SDL.h>
 
@@ -61,6 +65,9 @@ private:
         std::uint64_t version = 0;
         std::uint64_t silhouetteVersion = 0;
         std::uint64_t lastUsedFrame = 0;
+        // The visible part of each source rectangle drawn, by rectangle, for `visibleVersion`.
+        std::unordered_map<std::uint64_t, RectInt> visible;
+        std::uint64_t visibleVersion = 0;
     };
     // One shared upload; pictures go in shelves from the top-left.
     struct Page {
@@ -72,6 +79,9 @@ private:
     // large for a page or no page can be made.
     bool Pack(const Texture& texture, Upload& upload);
     SDL_Texture* Silhouette(const Texture& texture, Upload& upload);
+    // The smallest rectangle inside `source` that holds all its pixels that are not fully clear
+    // (empty when there is none); `source` itself when it reaches outside the texture.
+    RectInt VisiblePart(const Texture& texture, Upload& upload, RectInt source);
     SDL_Texture* Make(const Texture& texture, const std::vector<std::uint32_t>& pixels, SDL_Texture* reuse);
     void DropIdleUploads();
 

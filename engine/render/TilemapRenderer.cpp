@@ -8,40 +8,13 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/PixelBlend.h"
 #include "engine/render/Tilemap.h"
 
 namespace {
 std::uint64_t nextSequence = 1;
 
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
-
-struct Rgba {
-    float r, g, b, a;
-};
-Rgba Unpack(std::uint32_t p) {
-    return {static_cast<float>(p & 0xFF) / 255.f, static_cast<float>((p >> 8) & 0xFF) / 255.f, static_cast<float>((p >> 16) & 0xFF) / 255.f, static_cast<float>((p >> 24) & 0xFF) / 255.f};
-}
-std::uint32_t Pack(Rgba c) {
-    auto ch = [](float v) { return static_cast<std::uint32_t>(std::lround(Mathf::Clamp01(v) * 255.f)); };
-    return ch(c.r) | (ch(c.g) << 8) | (ch(c.b) << 16) | (ch(c.a) << 24);
-}
-
-// Source over destination, straight alpha.
-std::uint32_t Over(std::uint32_t src, std::uint32_t dst) {
-    const std::uint32_t srcAlpha = src >> 24;
-    if (srcAlpha == 0xFF || (dst >> 24) == 0) return src;
-    if (srcAlpha == 0) return dst;
-    const Rgba s = Unpack(src), d = Unpack(dst);
-    const float a = s.a + d.a * (1 - s.a);
-    auto mix = [&](float sc, float dc) { return (sc * s.a + dc * d.a * (1 - s.a)) / a; };
-    return Pack({mix(s.r, d.r), mix(s.g, d.g), mix(s.b, d.b), a});
-}
-
-std::uint32_t Tint(std::uint32_t p, Color c) {
-    if (c == Color::White()) return p;
-    Rgba v = Unpack(p);
-    return Pack({v.r * c.r, v.g * c.g, v.b * c.b, v.a * c.a});
-}
 
 // Size of a tile's sprite in cells: one cell when it fits in one, else its own size.
 Vector2 CellsCovered(const Sprite& sprite) {
@@ -150,7 +123,7 @@ void TilemapRenderer::CollectVisible(const Rect& view, std::vector<ChunkView>& o
             Chunk& chunk = _chunks[Key(cx, cy)];
             if (chunk.dirty) Build(cx, cy, chunk);
             if (chunk.empty) continue;
-            out.push_back({chunk.texture.get(), {origin.x + static_cast<float>(cx) * size, origin.y + static_cast<float>(cy) * size, size, size}});
+            out.push_back({chunk.texture.get(), {origin.x + static_cast<float>(cx) * size, origin.y + static_cast<float>(cy) * size, size, size}, {cx, cy}});
         }
 }
 
@@ -187,10 +160,10 @@ void TilemapRenderer::Build(int cx, int cy, Chunk& chunk) {
                     const int sy = sprite.rect.y + (py - top) * sprite.rect.height / height;
                     for (int px = px0; px < px1; ++px) {
                         const int sx = sprite.rect.x + (px - left) * sprite.rect.width / width;
-                        const std::uint32_t src = Tint(texture.Pixel(sx, sy), tile->color);
+                        const std::uint32_t src = PixelBlend::Tint(texture.Pixel(sx, sy), tile->color);
                         if ((src >> 24) == 0) continue;
                         std::uint32_t& dst = pixels[static_cast<std::size_t>(py) * side + px];
-                        dst = Over(src, dst);
+                        dst = PixelBlend::Over(src, dst);
                         any = true;
                     }
                 }

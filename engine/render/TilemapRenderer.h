@@ -40,10 +40,12 @@ public:
     int PixelsPerCell() const { return _pixelsPerCell; }
     void SetPixelsPerCell(int pixels);
 
-    // A chunk ready to draw: its picture and the world rectangle it covers.
+    // A chunk ready to draw: its picture, the world rectangle it covers and its place in the
+    // grid of chunks (chunk units from the map's origin).
     struct ChunkView {
         const Texture* texture;
         Rect world;
+        Vector2Int cell;
     };
     // Brings the chunks that meet `view` up to date and lists those that show anything.
     void CollectVisible(const Rect& view, std::vector<ChunkView>& out);
