@@ -86,13 +86,15 @@ std::size_t AnimationSystem::AnimatorCount() const {
 }
 
 void AnimationSystem::Step(float scaledDeltaTime, float unscaledDeltaTime) {
-    // A copy: event receivers may enable, disable or destroy animators during the step. Animators
-    // enabled meanwhile start with the next step.
-    Merge();
-    _stepping.clear();
-    for (const Entry& e : _animators) _stepping.push_back(e.animator);
-    for (const Ref<Animator>& ref : _stepping) {
-        Animator* animator = ref.Get();
+    // The list is walked in place, not copied: event receivers may enable, disable or destroy
+    // animators during the step, but that only marks them (Add, Remove) or empties their handle,
+    // and the list itself changes only in Merge. Animators enabled meanwhile start with the next
+    // step. A step started from inside a step (by a receiver) walks the same list unmerged.
+    if (!_inStep) Merge();
+    const bool outer = !_inStep;
+    _inStep = true;
+    for (std::size_t i = 0; i < _animators.size(); ++i) {
+        Animator* animator = _animators[i].animator.Get();
         if (!animator || animator->_system != this || animator->IsDestroyed() || !animator->IsActiveAndEnabled()) continue;
         try {
             animator->Advance(animator->UpdateMode() == AnimatorUpdateMode::UnscaledTime ? unscaledDeltaTime : scaledDeltaTime);
@@ -100,4 +102,5 @@ void AnimationSystem::Step(float scaledDeltaTime, float unscaledDeltaTime) {
             Log::Exception(error, "animator of " + animator->gameObject().Name());
         }
     }
+    if (outer) _inStep = false;
 }

@@ -67,6 +67,6 @@ private:
     std::vector<Entry> _joining;        // registered since the last merge
     std::vector<Entry> _merged;         // kept to avoid allocating
     bool _left = false;                 // whether one left since the last merge
-    std::vector<Ref<Animator>> _stepping;  // the list a step walks, kept to avoid allocating
+    bool _inStep = false;               // a step is walking _animators, which must not be merged now
     static inline AnimationSystem* _current = nullptr;
 };

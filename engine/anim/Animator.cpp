@@ -329,8 +329,13 @@ void Animator::ShowFrame() {
         frame = &state.clip->FrameAt(_layers[layer].time, state.Loop());
     }
     if (!frame) return;
-    if (!_renderer) _renderer = GetComponent<SpriteRenderer>();
-    if (_renderer && _renderer->GetSprite() != *frame) _renderer->SetSprite(*frame);
+    // The handle is resolved once: every shown animator passes here every frame.
+    SpriteRenderer* renderer = _renderer.Get();
+    if (!renderer) {
+        _renderer = GetComponent<SpriteRenderer>();
+        renderer = _renderer.Get();
+    }
+    if (renderer && renderer->GetSprite() != *frame) renderer->SetSprite(*frame);
 }
 
 namespace {

@@ -55,10 +55,10 @@ StatusList::Values::~Values() {
     for (const StatusPtr& status : _items) status->Detach(&_list);
 }
 
-StatusList::StatusList() {
-    predicateRemoveInUpdate = [this](const Status& status) {
-        return status.CanRemoveStatus() || (IsDie() && status.IsDotOrBuff());
-    };
+StatusList::StatusList() { predicateRemoveInUpdate = DefaultRemoval{this}; }
+
+bool StatusList::DefaultRemoval::operator()(const Status& status) const {
+    return status.CanRemoveStatus() || (list->IsDie() && status.IsDotOrBuff());
 }
 
 void StatusList::ForgetSum(StatusType type) {
@@ -241,11 +241,19 @@ void StatusList::StartDie() {
 }
 
 void StatusList::Update(float dt) {
+    // Whether the default clean-up test can pass for any modifier: only for a dot, a buff or a
+    // spent stack. Without dots and buffs nothing ticks and no callback runs during the walk, so
+    // what the walk saw still holds when it ends, and the second walk is saved for most lists.
+    bool mayRemove = false;
     // By index, re-reading the size: callbacks may append (and the vector may reallocate).
     for (std::size_t i = 0; i < values.size(); ++i) {
         // A plain permanent modifier never ticks and has no timeout to count down: most of a
         // list, every frame, so it is passed over before the copy below.
-        if (const Status& s = *values[i]; s.timeoutMax <= 0 && !s.isDot) continue;
+        if (const Status& s = *values[i]; s.timeoutMax <= 0 && !s.isDot) {
+            if (s.CanRemoveStatus()) mayRemove = true;
+            continue;
+        }
+        mayRemove = true;
         const StatusPtr status = values[i];  // keeps it alive should a callback remove it
         if (!status->Update(dt)) continue;
         if (status->isDot) {
@@ -254,7 +262,9 @@ void StatusList::Update(float dt) {
             OnDotStep(status);
         }
     }
-    if (predicateRemoveInUpdate) RemoveStatusLambda(predicateRemoveInUpdate);
+    // Any list's default test passes only what sets mayRemove; a caller's own test always walks.
+    const bool defaultTest = predicateRemoveInUpdate.target<DefaultRemoval>() != nullptr;
+    if (predicateRemoveInUpdate && (mayRemove || !defaultTest)) RemoveStatusLambda(predicateRemoveInUpdate);
     CheckDie();
 }
 

@@ -203,6 +203,12 @@ public:
 private:
     friend class VexCore::Status;
 
+    // The default clean-up test; a named type, so that Update can tell it is still the one in use.
+    struct DefaultRemoval {
+        const StatusList* list;
+        bool operator()(const VexCore::Status& status) const;
+    };
+
     // Drops the cached sum of one type, or of all.
     void ForgetSum(VexCore::StatusType type);
     void ForgetSums();

@@ -189,6 +189,25 @@ TEST_F(Actor, TimedBuffCountsForItsPeriodsAndIsRemovedOnce) {
     EXPECT_EQ(removed[0], buff);
 }
 
+// A list of plain modifiers only is cleaned up too: a spent stack written from outside, and a
+// caller's own clean-up test, still take effect on the next Update.
+TEST_F(Actor, PlainListsAreStillCleanedUpOnUpdate) {
+    const StatusPtr speed = Mod(StatusType::spd, Operation::sum, 3);
+    stats.AddStatus(speed);
+    stats.Update(0.5f);
+    ASSERT_FLOAT_EQ(stats.Spd(), 3);
+    speed->stack = 0;
+    stats.Update(0.5f);
+    EXPECT_FLOAT_EQ(stats.Spd(), 0);
+    EXPECT_FALSE(stats.HasStatus([&](const Status& s) { return &s == speed.get(); }));
+
+    stats.AddStatus(Mod(StatusType::dmg, Operation::sum, 7));
+    stats.predicateRemoveInUpdate = [](const Status& s) { return s.type == StatusType::dmg; };
+    stats.Update(0.5f);
+    EXPECT_EQ(stats.Dmg(), 0);
+    EXPECT_EQ(stats.MaxHp(), 100);
+}
+
 TEST_F(Actor, DotWithAPeriodChangesItsTargetOncePerPeriod) {
     const StatusPtr poison = Dot(StatusType::curhp, -2, 3, 1);
     stats.AddStatus(poison);
