@@ -88,7 +88,7 @@ void AutoplayBot::BeforeFrame() {
         Release();
         _goal.reset();
         _route.clear();
-        AnswerRunWindows();
+        AnswerOpenWindows();
         return;
     }
     if (_hero != hero) {
@@ -96,7 +96,7 @@ void AutoplayBot::BeforeFrame() {
         _goal.reset();
         _route.clear();
     }
-    if (AnswerHealOffer()) return;
+    if (AnswerOpenWindows()) return;
     if (_heroName.empty() && hero->Data()) _heroName = hero->Data()->name;
     if (_startPieces < 0) _startPieces = PiecesHeld();
     if (!_gridBuilt) BuildGrid();
@@ -314,29 +314,25 @@ int AutoplayBot::PiecesHeld() const {
     return pieces;
 }
 
-void AutoplayBot::AnswerRunWindows() {
+bool AutoplayBot::AnswerOpenWindows() {
     const UIEventListener* windows = UIEventListener::TryInstance();
     const Window* top = windows ? windows->TopWindow() : nullptr;
-    if (!top) return;
+    const auto* healOffer = dynamic_cast<const VideoDialogWindow*>(top);
+    if (!healOffer) _offerTaken = false;
+    if (!top) return false;
     // Through the windows' own buttons, as a player would answer them.
     if (const auto* offer = dynamic_cast<const BuyDialogWindow*>(top)) {
         if (Button* take = offer->GemstoneButton(); take && take->Press()) ++_revives;
     } else if (const auto* death = dynamic_cast<const DeathWindow*>(top)) {
         if (Button* home = death->HomeButton(); home && home->Press()) ++_runs;
-    }
-}
-
-bool AutoplayBot::AnswerHealOffer() {
-    const UIEventListener* windows = UIEventListener::TryInstance();
-    const auto* offer = windows ? dynamic_cast<const VideoDialogWindow*>(windows->TopWindow()) : nullptr;
-    if (!offer) {
-        _offerTaken = false;
+    } else if (healOffer) {
+        // Once pressed, the video plays over the dialog; the dialog closes when it ends.
+        if (!_offerTaken)
+            if (Button* yes = healOffer->YesButton(); yes && yes->Press()) _offerTaken = true;
+    } else {
         return false;
     }
     Release();
-    // Once pressed, the video plays over the dialog; the dialog closes when it ends.
-    if (!_offerTaken)
-        if (Button* yes = offer->YesButton(); yes && yes->Press()) _offerTaken = true;
     return true;
 }
 

@@ -79,11 +79,10 @@ private:
     void Release();
     bool SetAside(const std::string& key) const;
     int PiecesHeld() const;
-    // While the hero is dead: takes the revive offer, or goes home from the death window.
-    void AnswerRunWindows();
-    // The heal offer opens by itself when the hero's health falls to half; the bot takes it, as a
-    // player would, and waits while its video plays. True while the offer is on screen.
-    bool AnswerHealOffer();
+    // The windows that open by themselves, answered through their buttons as a player would:
+    // the revive offer is taken, the death window goes home, and the heal offer that opens at half
+    // health is taken (the bot then waits while its video plays). True while one is on screen.
+    bool AnswerOpenWindows();
 
     InputState& _input;
     std::unique_ptr<Pathfinding> _grid;

@@ -1,9 +1,7 @@
 #include "game/items/CraftRecipe.h"
 
 #include "game/frame/Config.h"
-#include "game/items/DatabaseTool.h"
 #include "game/items/ItemData.h"
-#include "game/world/FabricDataTool.h"
 
 int CraftRecipe::Need(const ItemCount& row) { return Config::IsCheater ? 1 : row.count; }
 
@@ -15,5 +13,3 @@ std::vector<ItemCount> CraftRecipe::Rows(const ItemData& itemData) {
 }
 
 bool CraftRecipe::IsCraftable(const ItemData& itemData) { return !itemData.recipes.empty(); }
-
-int CraftRecipe::ZoneCount() { return DatabaseTool::MapData().ZoneCount(); }

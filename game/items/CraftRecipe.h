@@ -17,7 +17,4 @@ int Need(const ItemCount& row);
 std::vector<ItemCount> Rows(const ItemData& itemData);
 // Whether the definition has a recipe at all.
 bool IsCraftable(const ItemData& itemData);
-// How many zones the crafting window lists: the numbered levels of the map data (its entries
-// after the hero base).
-int ZoneCount();
 }  // namespace CraftRecipe

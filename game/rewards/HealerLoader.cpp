@@ -37,14 +37,11 @@ void HealerLoader::Awake() {
 }
 
 void HealerLoader::Start() {
-    BindButton();
+    BindButton(HUD::InScene());
     RequestLoadVideo();
 }
 
-Button* HealerLoader::BindButton() {
-    const HUD* hud = HUD::InScene();
-    return _healButton.Bind(hud ? hud->healBtn.Get() : nullptr);
-}
+Button* HealerLoader::BindButton(const HUD* hud) { return _healButton.Bind(hud ? hud->healBtn.Get() : nullptr); }
 
 void HealerLoader::RequestLoadVideo() {
     if (VideoManagerTool* videos = VideoManagerTool::TryInstance()) videos->LoadVideo(this);
@@ -77,15 +74,16 @@ void HealerLoader::HealAction(VexCore::Person& enterPerson) {
     offerShowed = false;
     Say(enterPerson, "HEAL");
     enterPerson.statusList.restoreHp();
-    EventManager::TriggerEvent(Events::SendPerson{.Person = Ref<VexCore::Person>(&enterPerson), .PersonAction = PersonAction::UpdateHpBar});
+    EventManager::TriggerEvent(
+        Events::SendPerson{.Person = Ref<VexCore::Person>(&enterPerson), .PersonAction = PersonAction::UpdateHpBar});
     timer = TimeMax;
     RequestLoadVideo();
 }
 
 void HealerLoader::Update() {
     timer -= Time::DeltaTime();
-    Button* button = BindButton();
     HUD* hud = HUD::InScene();
+    Button* button = BindButton(hud);
     VexCore::Person* hero = Hero();
     if (!button) return;
     if (!hero || !hasVideo) {

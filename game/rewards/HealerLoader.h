@@ -7,10 +7,11 @@
 
 #include <string>
 
-#include "game/rewards/BoundButton.h"
 #include "game/frame/SingletonTool.h"
+#include "game/rewards/BoundButton.h"
 #include "game/rewards/IVideoLoader.h"
 
+class HUD;
 namespace VexCore {
 class Person;
 }
@@ -44,7 +45,7 @@ public:
 
 private:
     // The HUD's heal button, wired once per button (a new scene brings a new HUD).
-    Button* BindButton();
+    Button* BindButton(const HUD* hud);
 
     float timer = TimeMax;
     bool hasVideo = false;

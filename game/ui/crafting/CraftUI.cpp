@@ -15,6 +15,7 @@
 #include "game/frame/EventManager.h"
 #include "game/items/AttachRecipeManager.h"
 #include "game/items/CraftRecipe.h"
+#include "game/items/DatabaseTool.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemData.h"
 #include "game/ui/crafting/CraftColors.h"
@@ -81,7 +82,7 @@ std::map<int, std::vector<const ItemData*>> CraftUI::BuildZoneItems(int zoneCoun
     return byZone;
 }
 
-void CraftUI::CreateZoneItems() { _itemsByZones = BuildZoneItems(CraftRecipe::ZoneCount()); }
+void CraftUI::CreateZoneItems() { _itemsByZones = BuildZoneItems(DatabaseTool::MapData().ZoneCount()); }
 
 void CraftUI::CreateZonePanels() {
     Transform* parent = itemsParent.Get();
@@ -152,7 +153,8 @@ void CraftUI::FillPanels() {
             if (Image* back = slot->itemBack.Get()) back->SetColor(ready ? CraftColors::Ready() : Color::White());
             slot->OnPointerClickEvent.Clear();
             slot->OnPointerClickEvent.Add([person = _targetPerson, definition](PointerEventData&) {
-                UIEventListener::ShowWindow(WindowId::CraftItemWindow, Events::WindowParams::CraftItemWindow{person, definition}, true);
+                UIEventListener::ShowWindow(WindowId::CraftItemWindow, Events::WindowParams::CraftItemWindow{person, definition},
+                                            true);
             });
         }
     }
@@ -170,10 +172,11 @@ bool CraftUI::HasOneOrMoreGoodRecipe() const {
 }
 
 const FieldTable& CraftUI::Fields() const {
-    static const FieldTable table{Window::Fields(),
-                                  {Field::Of<&CraftUI::itemsScroll>("itemsScroll"), Field::Of<&CraftUI::itemsParent>("itemsParent"),
-                                   Field::Of<&CraftUI::craftBtnAnimation>("craftBtnAnimation"),
-                                   Field::Of<&CraftUI::zoneSelectionButtonParent>("zoneSelectionButtonParent"),
-                                   Field::Of<&CraftUI::zoneCraftPanelPrefab>("zoneCraftPanelPrefab")}};
+    static const FieldTable table{
+        Window::Fields(),
+        {Field::Of<&CraftUI::itemsScroll>("itemsScroll"), Field::Of<&CraftUI::itemsParent>("itemsParent"),
+         Field::Of<&CraftUI::craftBtnAnimation>("craftBtnAnimation"),
+         Field::Of<&CraftUI::zoneSelectionButtonParent>("zoneSelectionButtonParent"),
+         Field::Of<&CraftUI::zoneCraftPanelPrefab>("zoneCraftPanelPrefab")}};
     return table;
 }

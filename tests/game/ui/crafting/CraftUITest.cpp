@@ -68,7 +68,7 @@ TEST_F(CraftUITest, EachZoneListsItsCraftableKindsProgressionFirstThenByUid) {
 }
 
 TEST_F(CraftUITest, TheWindowHasAPanelAndAButtonPerZoneAndAButtonScrollsToItsZone) {
-    const auto zones = static_cast<std::size_t>(CraftRecipe::ZoneCount());
+    const auto zones = static_cast<std::size_t>(DatabaseTool::MapData().ZoneCount());
     ASSERT_EQ(zones, DatabaseTool::MapData().levels.size() - 1);
     ASSERT_EQ(Craft()->ZonePanels().size(), zones);
     ASSERT_EQ(Craft()->ZoneButtons().size(), zones);
