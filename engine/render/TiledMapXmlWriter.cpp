@@ -192,8 +192,11 @@ void PutLayer(pugi::xml_node parent, const json& in, bool kept) {
     pugi::xml_node node = parent.append_child(type == "tilelayer" ? "layer" : type.c_str());
     const auto order = {"id",        "name",    "class",   "x",         "y",         "width",  "height",   "color",    "opacity",
                         "visible",   "tintcolor", "offsetx", "offsety", "parallaxx", "parallaxy", "locked", "draworder"};
+    // Only a tile layer keeps its data's encoding and compression on the <data> element; any
+    // other layer that carries such attributes keeps them as its own.
     if (type == "imagelayer") PutAttributes(node, layer, order, {"type", "image"});
-    else PutAttributes(node, layer, order, {"type", "data", "encoding", "compression"});
+    else if (type == "tilelayer") PutAttributes(node, layer, order, {"type", "data", "encoding", "compression"});
+    else PutAttributes(node, layer, order, {"type"});
     PutProperties(node, layer);
     if (type == "tilelayer") {
         pugi::xml_node data = node.append_child("data");

@@ -11,6 +11,8 @@
 
 #include "engine/platform/Files.h"
 #include "engine/render/TiledMap.h"
+#include "engine/render/TiledMapReader.h"
+#include "engine/render/TiledMapWriter.h"
 #include "engine/render/TiledMapError.h"
 #include "tests/support/TempFolder.h"
 
@@ -225,6 +227,25 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, TiledMapXmlRoundTripTest,
                                  if (c == '.') c = '_';
                              return name;
                          });
+
+// Attributes that only a tile layer's data uses, found on another kind of layer, stay where they
+// were: a tile's collision shapes with a stray compression read back the same.
+TEST(TiledMapXmlWriteTest, AnObjectLayerKeepsDataAttributesAsItsOwn) {
+    const std::string text = R"(<?xml version="1.0" encoding="UTF-8"?>
+<tileset version="1.8" name="t" tilewidth="16" tileheight="16" tilecount="1" columns="1">
+ <image source="t.png" width="16" height="16"/>
+ <tile id="0">
+  <objectgroup draworder="index" encoding="base64" compression="zstd">
+   <object id="1" x="0" y="8" width="16" height="8"/>
+  </objectgroup>
+ </tile>
+</tileset>
+)";
+    const TiledTileset tileset = TiledMapReader::ReadTilesetFile(text, "/nowhere/t.tsx");
+    const std::string saved = TiledMapWriter::TilesetText(tileset, "/nowhere/t.tsx");
+    EXPECT_NE(saved.find("compression=\"zstd\""), std::string::npos) << saved;
+    EXPECT_EQ(TiledMapReader::ReadTilesetFile(saved, "/nowhere/t.tsx"), tileset);
+}
 
 TEST(TiledMapXmlWriteTest, WritesWhatTheEditorWrites) {
     TempFolder temp;
