@@ -11,6 +11,7 @@
 #include "game/combat/ShootAnchor.h"
 #include "game/combat/Sword.h"
 #include "game/combat/Weapon.h"
+#include "game/combat/hero/HeroWeaponComponents.h"
 
 void WeaponComponents::Register() {
     ComponentRegistry::Register<Weapon>("Weapon");
@@ -23,4 +24,5 @@ void WeaponComponents::Register() {
     ComponentRegistry::Register<ShootAnchor>("ShootAnchor");
     ComponentRegistry::Register<AttackDistanceIndicator>("AttackDistanceIndicator");
     ComponentRegistry::Register<AttackerConditionChecker>("AttackerConditionChecker");
+    HeroWeaponComponents::Register();
 }

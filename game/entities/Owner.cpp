@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "game/entities/Person.h"
+#include "game/frame/Ext.h"
+#include "game/world/GoFabric.h"
 
 void Owner::Awake() {
     VexCore::Person* minion = GetComponent<VexCore::Person>();
@@ -16,7 +18,11 @@ void Owner::SetOwner(VexCore::Person* owner) {
     VexCore::Person* minion = _minion.Get();
     if (!minion) return;
     minion->SetOwner(owner);
-    if (owner) minion->SetTeam(owner->statusList.Team());
+    if (!owner) return;
+    minion->SetTeam(owner->statusList.Team());
+    // The player sees how far each of the hero's helpers reaches.
+    if (Ext::IsHero(*owner))
+        if (GoFabric* fabric = GoFabric::TryInstance()) fabric->AttachAtkDstIndicator(*minion);
 }
 
 VexCore::Person* Owner::GetOwner() const { return _owner.Get(); }

@@ -14,8 +14,8 @@ public:
     // Finds the minion on the same object, remembers its team and stops it dropping loot.
     void Awake() override;
 
-    // Stores the master, makes it the minion's owner and gives the minion the master's team.
-    // (The hero's minions will get an attack-range indicator here once weapons exist.)
+    // Stores the master, makes it the minion's owner and gives the minion the master's team; the
+    // hero's minions get an attack-range circle.
     void SetOwner(VexCore::Person* owner);
     VexCore::Person* GetOwner() const;
     // Gives the minion its own team back, clears its owner and removes this component.

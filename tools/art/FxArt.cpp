@@ -237,6 +237,26 @@ PixelCanvas Fireball() {
     c.ShadeEllipse(8, 4, 3.5f, 3.5f, Hex(0xfff6c0), Hex(0xffc83a), Hex(0xf07a1a));
     return c;
 }
+
+// A blaster's beam: a bright core in a soft glow, 16 pixels long, drawn from its left edge so
+// that stretching it lengthens it away from the muzzle.
+PixelCanvas Ray() {
+    PixelCanvas c(16, 8);
+    c.FillRect(0, 1, 16, 6, Hex(0x3ad0ff, 70));
+    c.FillRect(0, 2, 16, 4, Hex(0x7ae4ff, 160));
+    c.FillRect(0, 3, 16, 2, Hex(0xf0fcff, 255));
+    return c;
+}
+
+// The charge of an impulse weapon: a blue ring with a faint inside, one unit across, so that its
+// scale of twice the view range puts the rim at the range.
+PixelCanvas ImpulseRing() {
+    PixelCanvas c(16, 16);
+    c.FillEllipse(8, 8, 7.5f, 7.5f, Hex(0x5a8cff, 40));
+    c.Ring(8, 8, 8, 7, Hex(0x8ab4ff, 220));
+    c.Ring(8, 8, 5.5f, 5, Hex(0x8ab4ff, 90));
+    return c;
+}
 }  // namespace
 
 SheetWriter FxArt::BuildSheet() {
@@ -277,6 +297,8 @@ SheetWriter FxArt::BuildSheet() {
     sheet.Add("landTarget", LandTarget(), Centre);
     sheet.Add("teamMarker", TeamMarker(), Centre);
     sheet.Add("circle", RangeCircle(), Centre);
+    sheet.Add("ray", Ray(), {0, 0.5f});
+    sheet.Add("impulse", ImpulseRing(), Centre);
     sheet.Add("arrow", Arrow(), Centre);
     sheet.Add("ball", Ball(Hex(0x9a9aa8), Hex(0x4a4a58), Hex(0x2a2a34)), Centre);
     sheet.Add("slimeBall", Ball(Hex(0xb8f8a0), Hex(0x5cc84a), Hex(0x34903a)), Centre);
