@@ -15,6 +15,7 @@
 #include "game/combat/BulletHolder.h"
 #include "game/combat/Weapon.h"
 #include "game/combat/hero/AreaAttackWeapon.h"
+#include "game/combat/hero/Butterflynet.h"
 #include "game/combat/hero/DronBlaster.h"
 #include "game/combat/hero/HedgehogLauncher.h"
 #include "game/combat/hero/ImpulseWeapon.h"
@@ -24,11 +25,15 @@
 #include "game/combat/hero/TelekinesisWeapon.h"
 #include "game/entities/Person.h"
 #include "game/entities/Status.h"
+#include "game/frame/Ext.h"
 #include "game/frame/EventListener.h"
 #include "game/frame/EventManager.h"
 #include "game/frame/Events.h"
 #include "game/items/Item.h"
+#include "game/items/Inventory.h"
 #include "game/items/ItemData.h"
+#include "game/items/ItemType.h"
+#include "game/world/GoFabric.h"
 
 using VexCore::Person;
 
@@ -61,7 +66,9 @@ public:
         Person* master = attacker->Owner().Get();
         Person* wielder = master ? master : attacker;
         Weapon* weapon = wielder->GetWeapon();
-        if (!weapon) return;
+        // A helper's blows count for the staff that calls helpers, not for whatever its master
+        // holds since.
+        if (!weapon || (master && !dynamic_cast<SummonStaff*>(weapon))) return;
         Record& record = For(*weapon);
         const float amount = -tick->value;
         record.damage += amount;
@@ -111,9 +118,25 @@ std::string KindOf(const Weapon& weapon) {
     return kind;
 }
 
+// Puts a new piece of the weapon item into the actor's own inventory and equips it, as the actor's
+// definition items are equipped: a monster or a boss can be handed any weapon.
+void Arm(Person& p, const std::string& itemName) {
+    GoFabric* fabric = GoFabric::TryInstance();
+    if (!fabric) throw ConsoleError("the game is not running here (GoFabric is missing)");
+    const ItemData* data = fabric->GetItemDataByName(itemName);
+    if (!data) throw ConsoleError(fmt::format("no item named \"{}\"", itemName));
+    if (!data->CanEquip() || !Ext::ContainsOneOrMore(data->type, {ItemType::weapon}))
+        throw ConsoleError(fmt::format("{} is not a weapon", data->name));
+    if (!p.inventory->CanAddItem(data)) throw ConsoleError("Inventory Is Full");
+    const std::shared_ptr<Item> item = Item::Create(data, 1, -1, false);
+    p.inventory->addItem(item);
+    item->SetEquipped(true);
+}
+
 ConsoleReply WeaponCommand(ActorNumbers& numbers, const WeaponTally& tally, const Console::Args& args) {
-    Console::ExpectCount(args, 0, 1, "weapon [ACTOR]");
+    Console::ExpectCount(args, 0, 2, "weapon [ACTOR [ITEM]]");
     Person& p = FindActor(numbers, args.empty() ? "hero" : args[0]);
+    if (args.size() > 1) Arm(p, args[1]);
     ConsoleReply r;
     r.data["actor"] = p.Name();
     const Weapon* weapon = p.GetWeapon();
@@ -171,6 +194,10 @@ ConsoleReply WeaponCommand(ActorNumbers& numbers, const WeaponTally& tally, cons
         r.data["markerShown"] = area->Marker() != nullptr;
         text += area->Marker() ? "; circle shown" : "; no circle";
     }
+    if (weapon->GetComponent<Butterflynet>()) {
+        r.data["net"] = true;
+        text += "; a net (it catches nothing yet)";
+    }
     r.text = std::move(text);
     return r;
 }
@@ -179,7 +206,8 @@ ConsoleReply WeaponCommand(ActorNumbers& numbers, const WeaponTally& tally, cons
 
 void RegisterWeaponCommands(Console& console, const std::shared_ptr<ActorNumbers>& numbers) {
     auto tally = std::make_shared<WeaponTally>();
-    console.Register("weapon", "weapon [ACTOR]",
-                     "the equipped weapon's kind and what it did since it was equipped (damage, hits, summons, held bullets, modifiers)",
+    console.Register("weapon", "weapon [ACTOR [ITEM]]",
+                     "the weapon's kind and what it did since it was equipped (damage, hits, summons, held bullets, modifiers); "
+                     "with ITEM the actor is first given that weapon and equips it",
                      [numbers, tally](const Console::Args& a) { return WeaponCommand(*numbers, *tally, a); });
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Console command of weapons: weapon [ACTOR] (the equipped weapon's kind and what it has done).
+// Console command of weapons: weapon [ACTOR [ITEM]] (the equipped weapon's kind and what it has
+// done; with ITEM the actor first equips a new piece of that weapon).
 
 #include <memory>
 
