@@ -26,11 +26,13 @@ using VexCore::Person;
 
 namespace {
 
-// "personToSummon": the name of an actor definition of the catalogue.
+// "personToSummon": the name of an actor definition of the catalogue. A template read without a
+// catalogue (the content check's own pass over the templates) cannot resolve it and keeps none;
+// the game reads weapons with its catalogue loaded, where an unknown name is an error.
 void ReadPersonToSummon(const Field& field, const nlohmann::json& value, const PersonData*& member, TemplateReader&) {
     const auto name = field.ValueAs<std::string>(value);
     FabricDataTool* catalogue = FabricDataTool::TryInstance();
-    if (!catalogue) throw field.Error("no catalogue is loaded to find \"" + name + "\"");
+    if (!catalogue) return;
     for (const auto& person : catalogue->persons)
         if (person->name == name) {
             member = person.get();

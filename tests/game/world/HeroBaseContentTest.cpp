@@ -28,6 +28,8 @@
 #include "game/combat/Bullet.h"
 #include "game/combat/ImprovedAnimator.h"
 #include "game/combat/Pistol.h"
+#include "game/combat/hero/KnifeWeapon.h"
+#include "game/combat/hero/SummonStaff.h"
 #include "game/combat/Weapon.h"
 #include "game/entities/Person.h"
 #include "game/entities/PersonData.h"
@@ -224,7 +226,12 @@ TEST_F(HeroBaseContent, EveryWeaponStrikesOnItsOwnClipAndEveryShotIsAPooledBody)
         EXPECT_TRUE(Sends(ClipEvents(*animator, "attack"), "AttackEvent"));
         // A weapon with ammunition shoots it; one without has nothing to shoot.
         const ItemData* ammunition = data->consumeItem.itemData;
-        EXPECT_EQ(dynamic_cast<const Pistol*>(weapon) != nullptr, ammunition != nullptr);
+        const bool shoots = dynamic_cast<const Pistol*>(weapon) || dynamic_cast<const KnifeWeapon*>(weapon);
+        EXPECT_EQ(shoots, ammunition != nullptr);
+        // A staff calls an actor kind of the catalogue.
+        if (const auto* staff = dynamic_cast<const SummonStaff*>(weapon)) {
+            EXPECT_NE(staff->PersonToSummon, nullptr);
+        }
         GameObject::DestroyImmediate(object);
         if (!ammunition) continue;
         SCOPED_TRACE(ammunition->name);
