@@ -248,13 +248,14 @@ PixelCanvas Ray() {
     return c;
 }
 
-// The charge of an impulse weapon: a blue ring with a faint inside, one unit across, so that its
-// scale of twice the view range puts the rim at the range.
+// The charge of an impulse weapon: a blue ring with a faint inside, two units across; its
+// template draws it at half size, so that the indicator's scale of twice the view range puts the
+// rim at the range (drawn finer than one unit would allow, as it is shown large).
 PixelCanvas ImpulseRing() {
-    PixelCanvas c(16, 16);
-    c.FillEllipse(8, 8, 7.5f, 7.5f, Hex(0x5a8cff, 40));
-    c.Ring(8, 8, 8, 7, Hex(0x8ab4ff, 220));
-    c.Ring(8, 8, 5.5f, 5, Hex(0x8ab4ff, 90));
+    PixelCanvas c(32, 32);
+    c.FillEllipse(16, 16, 15.5f, 15.5f, Hex(0x5a8cff, 40));
+    c.Ring(16, 16, 16, 15, Hex(0x8ab4ff, 220));
+    c.Ring(16, 16, 11, 10.5f, Hex(0x8ab4ff, 90));
     return c;
 }
 }  // namespace

@@ -6,7 +6,7 @@
 // picture is its child, so these frames are never drawn), the ground marker of a falling attack ("landTarget": a ring
 // of radius one unit; its template draws it at half size, so that the marker's scale of twice
 // its radius gives the blow's radius), the attack range circle ("circle", white, one unit
-// across, scaled by twice the range), the team marker ring ("teamMarker", white, tinted by team), a blaster's beam ("ray", pivoted on its left edge), the impulse charge ring ("impulse", one unit across), the bullets ("arrow", "ball", "slimeBall", "needle", "web", "fireball",
+// across, scaled by twice the range), the team marker ring ("teamMarker", white, tinted by team), a blaster's beam ("ray", pivoted on its left edge), the impulse charge ring ("impulse", two units across, drawn at half size like the marker), the bullets ("arrow", "ball", "slimeBall", "needle", "web", "fireball",
 // "acid", "woodChip", "rune", "paper", "flyShot", "fishShot"), all pointing right, and the traps
 // that lie on the ground ("webTrap", "bubbles", two units across). Every sprite is pivoted in
 // its centre.
