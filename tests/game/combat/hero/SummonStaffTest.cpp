@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
+#include "game/combat/AttackDistanceIndicator.h"
 #include "game/entities/Owner.h"
 #include "game/entities/Person.h"
 #include "game/frame/Ext.h"
@@ -43,6 +44,7 @@ TEST_F(SummonStaffTest, SummonsAHelperOnTheWieldersSideForAGem) {
     EXPECT_EQ(summon->GetComponent<Owner>()->GetOwner(), hero);
     EXPECT_FALSE(summon->canDropLoot);
     EXPECT_FALSE(summon->canCullingSetActive) << "the hero's helpers are never culled";
+    EXPECT_EQ(GetScene().FindObjectsOfType<AttackDistanceIndicator>().size(), 1u) << "the player sees its reach";
     EXPECT_EQ(hero->summons.size(), 1u);
     EXPECT_EQ(Gems(), 2);
     EXPECT_EQ(ImageTexts(), (std::vector<std::string>{"-1"}));
@@ -143,6 +145,7 @@ TEST_F(SummonStaffTest, AMonstersStaffNeitherPullsBackNorKeepsItsHelpersOn) {
     Person* summon = staff->Summon();
     ASSERT_NE(summon, nullptr);
     EXPECT_TRUE(summon->canCullingSetActive);
+    EXPECT_TRUE(GetScene().FindObjectsOfType<AttackDistanceIndicator>().empty());
     summon->SetPosition({8, 0, 0});
     Step();
     staff->Summon();
