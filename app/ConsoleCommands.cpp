@@ -6,6 +6,7 @@
 #include "app/ActorLookup.h"
 #include "app/CoreCommands.h"
 #include "app/CraftCommands.h"
+#include "app/EffectCommands.h"
 #include "app/HudCommands.h"
 #include "app/InventoryCommands.h"
 #include "app/PersistenceCommands.h"
@@ -30,4 +31,5 @@ void RegisterConsoleCommands(Console& console, GameSession& session) {
     RegisterVideoCommands(console);
     RegisterCraftCommands(console, numbers);
     RegisterProgressionCommands(console);
+    RegisterEffectCommands(console, numbers);
 }
