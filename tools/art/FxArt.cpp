@@ -379,18 +379,17 @@ SheetWriter FxArt::BuildSheet() {
     sheet.Add("webTrap", WebTrap(), Centre);
     sheet.Add("bubbles", Bubbles(), Centre);
 
-    // A hamster's acid forms, then flies until it dissolves; the events launch and end it.
-    SheetClip acidBorn{"acid_born", 10, false, {}, {}};
+    // A hamster's acid forms, flies and dissolves in one clip; its events launch and end it.
+    SheetClip acid{"acid_spit", 10, false, {}, {}};
     for (int f = 0; f < 3; ++f) {
         const std::string name = "acid_born/" + std::to_string(f);
         sheet.Add(name, AcidForming(f), Centre);
-        acidBorn.frames.push_back(name);
+        acid.frames.push_back(name);
     }
-    acidBorn.events.push_back({2.5f / acidBorn.frameRate, "Event", "EndBornEvent"});
-    sheet.AddClip(acidBorn);
-    SheetClip acidFly{"acid_fly", 8, false, std::vector<std::string>(12, "acid"), {}};
-    acidFly.events.push_back({11.5f / acidFly.frameRate, "Event", "EndDieEvent"});
-    sheet.AddClip(acidFly);
+    acid.events.push_back({2.5f / acid.frameRate, "Event", "EndBornEvent"});
+    for (int f = 0; f < 15; ++f) acid.frames.push_back("acid");
+    acid.events.push_back({17.5f / acid.frameRate, "Event", "EndDieEvent"});
+    sheet.AddClip(acid);
 
     SheetClip fire{"dance_fire", 6, false, {}, {}};
     for (int f = 0; f < 6; ++f) {

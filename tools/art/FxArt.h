@@ -9,7 +9,7 @@
 // across, scaled by twice the range), the team marker ring ("teamMarker", white, tinted by team), the bullets ("arrow", "ball", "slimeBall", "needle", "web", "fireball",
 // "acid", "woodChip", "rune", "paper", "flyShot", "fishShot"), all pointing right, and the traps
 // that lie on the ground ("webTrap", "bubbles", two units across), the shots that live by their
-// clips ("acid_born" with "EndBornEvent" then "acid_fly" with "EndDieEvent"; "alien_charge" with
+// clips ("acid_spit": forming, "EndBornEvent", flying, "EndDieEvent"; "alien_charge" with
 // "StartEvent" then "alien_fly"; the fire mark "dance_fire" with "EndAnimEvent"), a frog's tongue
 // ("tongue", pivoted at its left end, stretched along x), shallow water ("shallowWater", stretched
 // over its area) and the icons of timed effects ("dot_slow", "dot_hp", "inversion_dot",

@@ -28,6 +28,7 @@
 #include "game/combat/Bullet.h"
 #include "game/combat/ImprovedAnimator.h"
 #include "game/combat/Pistol.h"
+#include "game/combat/monster/HamsterWeapon.h"
 #include "game/combat/Weapon.h"
 #include "game/entities/Person.h"
 #include "game/entities/PersonData.h"
@@ -222,9 +223,11 @@ TEST_F(HeroBaseContent, EveryWeaponStrikesOnItsOwnClipAndEveryShotIsAPooledBody)
         const ImprovedAnimator* animator = object->GetComponent<ImprovedAnimator>();
         ASSERT_TRUE(animator && object->GetComponent<AnimationEventHandler>());
         EXPECT_TRUE(Sends(ClipEvents(*animator, "attack"), "AttackEvent"));
-        // A weapon with ammunition shoots it; one without has nothing to shoot.
+        // A weapon with ammunition shoots it (a gun, or a hamster's spit); one without has nothing
+        // to shoot.
         const ItemData* ammunition = data->consumeItem.itemData;
-        EXPECT_EQ(dynamic_cast<const Pistol*>(weapon) != nullptr, ammunition != nullptr);
+        const bool shoots = dynamic_cast<const Pistol*>(weapon) || dynamic_cast<const HamsterWeapon*>(weapon);
+        EXPECT_EQ(shoots, ammunition != nullptr);
         GameObject::DestroyImmediate(object);
         if (!ammunition) continue;
         SCOPED_TRACE(ammunition->name);
