@@ -25,7 +25,7 @@ public:
 
     Vector2 size{};
     std::string sprite;
-    int sortingOrder = 1;
+    int sortingOrder = 6;
 
 protected:
     void OnAwake() override;

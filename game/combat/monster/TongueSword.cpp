@@ -5,6 +5,7 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/control/StretchX.h"
 #include "game/entities/Person.h"
 #include "game/frame/VexUtils.h"
@@ -14,6 +15,10 @@ using VexCore::StatusType;
 
 void TongueSword::Start() {
     Weapon::Start();
+    // The tongue is shown and hidden by its use alone, also on owners that hide their weapon
+    // (which may have switched its picture off already).
+    if (SpriteRenderer* picture = _spriteRenderer.Get()) picture->SetEnabled(true);
+    _spriteRenderer = nullptr;
     _stretchX = GetComponentInChildren<StretchX>(true);
     if (StretchX* tongue = _stretchX.Get()) limit.SetMin(tongue->size.x);
     if (const Person* wielder = Owner()) limit.SetMax(1.2f * wielder->statusList.AtkDst());

@@ -25,6 +25,8 @@ public:
     void ProcessCollision(GameObject& other) override;
     // Template fields: the weapon's, and "Speed".
     const FieldTable& Fields() const override;
+    // The tongue stretches; its picture does not swing.
+    AttackPose::Motion AttackMotion() const override { return AttackPose::Motion::None; }
 
     bool Grow() const { return grow; }
     // Also holds the tongue where it is for HoldSeconds.
