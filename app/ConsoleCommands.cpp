@@ -14,6 +14,7 @@
 #include "app/RunCommands.h"
 #include "app/SceneCommands.h"
 #include "app/VideoCommands.h"
+#include "app/WeaponCommands.h"
 #include "app/WindowCommands.h"
 #include "app/WorldCommands.h"
 
@@ -32,4 +33,5 @@ void RegisterConsoleCommands(Console& console, GameSession& session) {
     RegisterCraftCommands(console, numbers);
     RegisterProgressionCommands(console);
     RegisterEffectCommands(console, numbers);
+    RegisterWeaponCommands(console, numbers);
 }
