@@ -8,7 +8,6 @@
 #include <string>
 
 #include "engine/core/Math.h"
-
 #include "game/entities/Status.h"
 #include "game/world/InteractiveObject.h"
 
