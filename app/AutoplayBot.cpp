@@ -339,6 +339,8 @@ bool AutoplayBot::AnswerOpenWindows() {
 AutoplayBot::Summary AutoplayBot::Result() const {
     Summary s;
     s.kills = _kills;
+    for (const auto& [name, count] : _kills)
+        if (name.find("Slime") != std::string::npos) s.slimeKills += count;
     s.heroDeaths = _heroDeaths;
     s.runs = _runs;
     s.revives = _revives;
@@ -363,9 +365,9 @@ std::string AutoplayBot::SummaryText(int frames, float seconds) const {
     std::string held;
     for (const auto& [name, count] : s.inventory) held += fmt::format("\n    {} x{}", name, count);
     return fmt::format(
-               "autoplay: {} frames, {:.1f} s of game time\n  kills: {} of {} kinds{}\n  hero deaths: {}\n"
+               "autoplay: {} frames, {:.1f} s of game time\n  kills: {} of {} kinds{}\n  slimes killed: {}\n  hero deaths: {}\n"
                "  runs: {}, revives taken: {}\n  loot gathered: {} pieces\n  inventory: {} entries{}",
-               frames, seconds, killCount, s.kills.size(), kills, s.heroDeaths, s.runs, s.revives, s.lootPieces,
+               frames, seconds, killCount, s.kills.size(), kills, s.slimeKills, s.heroDeaths, s.runs, s.revives, s.lootPieces,
                s.inventoryEntries, held) +
            "\n" + _crafting.SummaryText();
 }
@@ -376,6 +378,7 @@ nlohmann::json AutoplayBot::SummaryJson(int frames, float seconds) const {
             {"frames", frames},
             {"time", seconds},
             {"kills", s.kills},
+            {"slimeKills", s.slimeKills},
             {"heroDeaths", s.heroDeaths},
             {"runs", s.runs},
             {"revives", s.revives},

@@ -47,6 +47,7 @@ public:
 
     struct Summary {
         std::map<std::string, int> kills;  // by actor definition
+        int slimeKills = 0;                // of those, every kind of slime
         int heroDeaths = 0;
         int runs = 1;        // the first, and one more for every return home after the death window
         int revives = 0;     // revive offers taken

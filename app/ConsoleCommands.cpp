@@ -6,6 +6,7 @@
 #include "app/ActorLookup.h"
 #include "app/CoreCommands.h"
 #include "app/CraftCommands.h"
+#include "app/EffectCommands.h"
 #include "app/HudCommands.h"
 #include "app/InventoryCommands.h"
 #include "app/PersistenceCommands.h"
@@ -14,6 +15,7 @@
 #include "app/SceneCommands.h"
 #include "app/VideoCommands.h"
 #include "app/WeaponCommands.h"
+#include "app/WeaponTrialCommands.h"
 #include "app/WindowCommands.h"
 #include "app/WorldCommands.h"
 
@@ -31,5 +33,7 @@ void RegisterConsoleCommands(Console& console, GameSession& session) {
     RegisterVideoCommands(console);
     RegisterCraftCommands(console, numbers);
     RegisterProgressionCommands(console);
+    RegisterEffectCommands(console, numbers);
     RegisterWeaponCommands(console, numbers);
+    RegisterWeaponTrialCommands(console, numbers);
 }

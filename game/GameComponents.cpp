@@ -5,6 +5,7 @@
 #include "game/combat/WeaponComponents.h"
 #include "game/control/ControlComponents.h"
 #include "game/diagnostics/DiagnosticsComponents.h"
+#include "game/effects/EffectComponents.h"
 #include "game/entities/EntityComponents.h"
 #include "game/levels/LevelComponents.h"
 #include "game/navigation/NavigationComponents.h"
@@ -34,4 +35,5 @@ void RegisterGameComponents() {
     InventoryComponents::Register();
     LevelComponents::Register();
     RewardComponents::Register();
+    EffectComponents::Register();
 }

@@ -1,6 +1,7 @@
 #include "game/frame/ServiceOrder.h"
 
 #include "game/control/TargetPlayerTool.h"
+#include "game/effects/DotProcessing.h"
 #include "game/frame/UpdateTool.h"
 #include "game/items/AttachRecipeManager.h"
 #include "game/items/DatabaseTool.h"
@@ -37,7 +38,7 @@ const std::vector<ServiceSlot>& ServiceOrder() {
         {12, "SkinController", {}},
         {13, "Settings", {}},
         {14, "HPSliderProcessor", DefaultFactory<HPSliderProcessor>()},
-        {15, "DotProcessing", {}},
+        {15, "DotProcessing", DefaultFactory<DotProcessing>()},
         {16, "PopUpProcessor", DefaultFactory<PopUpProcessor>()},
         {17, "AttachRecipeManager", DefaultFactory<AttachRecipeManager>()},
         {18, "Speeder", DefaultFactory<Speeder>()},

@@ -12,6 +12,11 @@
 #include "game/combat/SmartCollider.h"
 #include "game/combat/TeamIndicator.h"
 #include "game/combat/WorldBorderCollider.h"
+#include "game/combat/monster/AlienmobileBullet.h"
+#include "game/combat/monster/DanceBullet.h"
+#include "game/combat/monster/HamsterBullet.h"
+#include "game/combat/monster/HumanoidBullet.h"
+#include "game/combat/monster/SpiderBullet.h"
 
 void BulletComponents::Register() {
     ComponentRegistry::Register<Bullet>("Bullet");
@@ -25,4 +30,9 @@ void BulletComponents::Register() {
     ComponentRegistry::Register<SmartCollider>("SmartCollider");
     ComponentRegistry::Register<WorldBorderCollider>("WorldBorderCollider");
     ComponentRegistry::Register<BlinkFX>("BlinkFX");
+    ComponentRegistry::Register<HamsterBullet>("HamsterBullet");
+    ComponentRegistry::Register<AlienmobileBullet>("AlienmobileBullet");
+    ComponentRegistry::Register<HumanoidBullet>("HumanoidBullet");
+    ComponentRegistry::Register<SpiderBullet>("SpiderBullet");
+    ComponentRegistry::Register<DanceBullet>("DanceBullet");
 }

@@ -16,6 +16,7 @@
 #include "game/combat/ImprovedAnimator.h"
 #include "game/combat/Targets.h"
 #include "game/combat/Weapon.h"
+#include "game/effects/DotProcessing.h"
 #include "game/entities/Deck.h"
 #include "game/entities/PersonData.h"
 #include "game/entities/PersonExt.h"
@@ -343,13 +344,14 @@ void Person::SubscribeToStats() {
 
 void Person::UnsubscribeFromStats() { _statsConnections = {}; }
 
-void Person::OnStatusAdded(const StatusList::StatusPtr& /*status*/) {
-    // A timed modifier shows its icon over the person; the icon panels come with the effects.
+void Person::OnStatusAdded(const StatusList::StatusPtr& status) {
+    // A timed modifier shows its icon over the person, when its kind has one.
+    if (status->hasTimeout()) DotProcessing::AddDotIcon(*this, *status);
 }
 
-void Person::OnStatusRemoved(const StatusList::StatusPtr& /*status*/) {
-    // The icon of a timed modifier goes with the effects' panels. Health raised by an item or a
-    // buff that went away comes back down to the maximum here.
+void Person::OnStatusRemoved(const StatusList::StatusPtr& status) {
+    DotProcessing::RemoveDotIcon(*this, *status);
+    // Health raised by an item or a buff that went away comes back down to the maximum here.
     if (statusList.CurrentHp() > statusList.MaxHp()) statusList.SetCurrentHp(statusList.MaxHp());
 }
 

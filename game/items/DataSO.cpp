@@ -36,7 +36,7 @@ void ReadField(const json& object, const char* key, std::string_view prefix, T& 
 DataSO DataSO::Read(const json& root) {
     DataSO data;
     if (!root.is_object()) throw FieldError("the database must be a JSON object");
-    CheckKeys(root, "", {"prefabs", "audioData", "poolAssets", "mapData"});
+    CheckKeys(root, "", {"prefabs", "audioData", "poolAssets", "mapData", "dotsData"});
     if (auto it = root.find("prefabs"); it != root.end()) {
         const json& prefabs = *it;
         CheckKeys(prefabs, "prefabs", {"messageUIPrefab", "attackDistanceIndicator", "itemSlotPrefab", "dotPanel", "dotImage"});
@@ -64,6 +64,13 @@ DataSO DataSO::Read(const json& root) {
             data.mapData = it->get<::MapData>();
         } catch (const FieldError& e) {
             throw FieldError(std::string("mapData.") + e.what());
+        }
+    }
+    if (auto it = root.find("dotsData"); it != root.end()) {
+        try {
+            data.dotsData = ::DotsData::Read(*it);
+        } catch (const FieldError& e) {
+            throw FieldError(std::string("dotsData.") + e.what());
         }
     }
     return data;

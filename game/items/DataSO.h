@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <nlohmann/json_fwd.hpp>
 
+#include "game/effects/DotsData.h"
 #include "game/items/AudioData.h"
 #include "game/items/Prefabs.h"
 #include "game/levels/MapData.h"
@@ -29,4 +30,5 @@ public:
     ::AudioData audioData;
     ::PoolAssets poolAssets;
     ::MapData mapData;
+    ::DotsData dotsData;
 };

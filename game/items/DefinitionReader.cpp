@@ -12,6 +12,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "game/entities/PersonData.h"
 #include "game/entities/PersonType.h"
+#include "game/entities/StatusDataIdNames.h"
 #include "game/entities/StatusList.h"
 #include "game/entities/StatusType.h"
 #include "game/frame/Sound.h"
@@ -143,14 +144,6 @@ std::optional<StatusType> StatusTypeFromText(std::string_view name) {
 }
 
 constexpr EnumNames<Operation, 3> OperationNames{{{{Operation::sum, "sum"}, {Operation::mult, "mult"}, {Operation::none, "none"}}}};
-
-constexpr EnumNames<StatusDataId, 5> StatusDataIdNames{{{
-    {StatusDataId::none, "none"},
-    {StatusDataId::dot_hp, "dot_hp"},
-    {StatusDataId::dot_slow, "dot_slow"},
-    {StatusDataId::buff_speed, "buff_speed"},
-    {StatusDataId::inversion_dot, "inversion_dot"},
-}}};
 
 Sound ReadSound(const DefinitionObject& object, const char* key) {
     const std::string name = object.String(key, "none");

@@ -133,7 +133,7 @@ TEST_F(CoreCommandsTest, LogShowsOnlyNewMessages) {
 TEST_F(CoreCommandsTest, TheGameSceneRunsTheServices) {
     EXPECT_EQ(ToolBox::RegisteredNames(),
               (std::vector<std::string>{"FabricDataTool", "AdsController", "VideoManagerTool", "HealerLoader", "PersonCulling",
-                                        "GoFabric", "ModelTool", "DatabaseTool", "Pool", "UIEventListener", "HPSliderProcessor",
+                                        "GoFabric", "ModelTool", "DatabaseTool", "Pool", "UIEventListener", "HPSliderProcessor", "DotProcessing",
                                         "PopUpProcessor", "AttachRecipeManager", "Speeder", "MessageCarousel", "MessageCarouselController",
                                         "TargetPlayerTool", "LevelTool", "UpdateTool"}));
     _console.Execute("step 3");

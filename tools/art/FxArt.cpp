@@ -1,6 +1,8 @@
 #include "tools/art/FxArt.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "engine/core/Random.h"
 #include "tools/art/ArtMath.h"
@@ -258,6 +260,91 @@ PixelCanvas ImpulseRing() {
     c.Ring(16, 16, 11, 10.5f, Hex(0x8ab4ff, 90));
     return c;
 }
+
+// The acid spat by a hamster forming: a drop that swells to the flying acid.
+PixelCanvas AcidForming(int frame) {
+    PixelCanvas c(12, 12);
+    const float r = 1.5f + 1.5f * static_cast<float>(frame);
+    c.ShadeEllipse(6, 6, r, r * 0.8f, Hex(0xd8ff7a), Hex(0x8ad82a), Hex(0x4a8a1a));
+    return c;
+}
+
+// A fire mark of the dance: flames that rise, flare and die down.
+PixelCanvas DanceFire(int frame) {
+    PixelCanvas c(24, 24);
+    static constexpr float height[] = {3, 7, 10, 11, 9, 5};
+    const float h = height[frame];
+    c.FillEllipse(12, 19, 8, 3, Hex(0x3a1a10, 150));  // scorched ground
+    for (int i = 0; i < 3; ++i) {
+        const float x = 7.f + static_cast<float>(i) * 5.f;
+        const float fh = h * (i == 1 ? 1.f : 0.7f);
+        c.FillEllipse(x, 19 - fh / 2, 2.6f, fh / 2 + 1, Hex(0xf07a1a));
+        c.FillEllipse(x, 19 - fh / 3, 1.5f, fh / 3 + 0.5f, Hex(0xffd84a));
+    }
+    return c;
+}
+
+// A glowing shot in its muzzle: charging (small) and flying (full).
+PixelCanvas AlienShot(float radius) {
+    PixelCanvas c(12, 12);
+    c.FillEllipse(6, 6, radius + 1.5f, radius + 1.5f, Hex(0x7affd8, 110));
+    c.ShadeEllipse(6, 6, radius, radius, Hex(0xe8fff8), Hex(0x3ae8b0), Hex(0x1a8a6a));
+    return c;
+}
+
+// A frog's tongue: a pink strip with a round tip, drawn from its left end and stretched along x.
+PixelCanvas Tongue() {
+    PixelCanvas c(16, 5);
+    c.FillRect(0, 1, 14, 3, Hex(0xe86a8a));
+    c.Line(0, 1, 13, 1, Hex(0xffa8c0));
+    c.FillEllipse(13.5f, 2.5f, 2.4f, 2.4f, Hex(0xd84a6a));
+    return c;
+}
+
+// Shallow water to wade through: a see-through pool with ripples, stretched over its area.
+PixelCanvas ShallowWater() {
+    PixelCanvas c(32, 32);
+    c.FillRect(0, 0, 32, 32, Hex(0x3a8ad8, 150));
+    for (const auto& [x, y] : {std::array<int, 2>{5, 6}, {19, 4}, {11, 15}, {24, 18}, {6, 25}, {18, 27}})
+        c.Line(x, y, x + 5, y, Hex(0xb8e8ff, 200));
+    return c;
+}
+
+// The icons over an actor under a timed effect: a round badge with a sign.
+PixelCanvas EffectIcon(Rgba badge, Rgba sign, int kind) {
+    PixelCanvas c(12, 12);
+    c.ShadeEllipse(6, 6, 5.5f, 5.5f, badge.Scaled(1.2f), badge, badge.Scaled(0.6f));
+    switch (kind) {
+    case 0:  // slowed: an arrow down
+        c.FillRect(5, 2, 2, 5, sign);
+        c.Line(3, 6, 6, 9, sign);
+        c.Line(8, 6, 5, 9, sign);
+        c.Line(3, 7, 5, 9, sign);
+        c.Line(8, 7, 6, 9, sign);
+        break;
+    case 1:  // poisoned: a drop
+        c.FillEllipse(6, 7, 2.5f, 2.5f, sign);
+        c.Line(6, 2, 4, 6, sign);
+        c.Line(6, 2, 8, 6, sign);
+        c.Line(6, 3, 6, 6, sign);
+        break;
+    case 2:  // inverted: two arrows crossing
+        c.Line(2, 4, 9, 4, sign);
+        c.Line(9, 4, 7, 2, sign);
+        c.Line(3, 8, 10, 8, sign);
+        c.Line(3, 8, 5, 10, sign);
+        break;
+    default:  // faster: an arrow up
+        c.FillRect(5, 5, 2, 5, sign);
+        c.Line(3, 5, 6, 2, sign);
+        c.Line(8, 5, 5, 2, sign);
+        c.Line(3, 4, 5, 2, sign);
+        c.Line(8, 4, 6, 2, sign);
+        break;
+    }
+    c.Outline(Outline);
+    return c;
+}
 }  // namespace
 
 SheetWriter FxArt::BuildSheet() {
@@ -314,5 +401,40 @@ SheetWriter FxArt::BuildSheet() {
     sheet.Add("fishShot", FishShot(), Centre);
     sheet.Add("webTrap", WebTrap(), Centre);
     sheet.Add("bubbles", Bubbles(), Centre);
+
+    // A hamster's acid forms, flies and dissolves in one clip; its events launch and end it.
+    SheetClip acid{"acid_spit", 10, false, {}, {}};
+    for (int f = 0; f < 3; ++f) {
+        const std::string name = "acid_born/" + std::to_string(f);
+        sheet.Add(name, AcidForming(f), Centre);
+        acid.frames.push_back(name);
+    }
+    acid.events.push_back({2.5f / acid.frameRate, "Event", "EndBornEvent"});
+    for (int f = 0; f < 15; ++f) acid.frames.push_back("acid");
+    acid.events.push_back({17.5f / acid.frameRate, "Event", "EndDieEvent"});
+    sheet.AddClip(acid);
+
+    SheetClip fire{"dance_fire", 6, false, {}, {}};
+    for (int f = 0; f < 6; ++f) {
+        const std::string name = "dance_fire/" + std::to_string(f);
+        sheet.Add(name, DanceFire(f), Centre);
+        fire.frames.push_back(name);
+    }
+    fire.events.push_back({5.5f / fire.frameRate, "Event", "EndAnimEvent"});
+    sheet.AddClip(fire);
+
+    sheet.Add("alien_charge", AlienShot(2), Centre);
+    sheet.Add("alien_shot", AlienShot(3.5f), Centre);
+    SheetClip charge{"alien_charge", 8, false, {"alien_charge", "alien_charge", "alien_charge"}, {}};
+    charge.events.push_back({2.5f / charge.frameRate, "Event", "StartEvent"});
+    sheet.AddClip(charge);
+    sheet.AddClip({"alien_fly", 8, true, {"alien_shot"}, {}});
+
+    sheet.Add("tongue", Tongue(), {0, 0.5f});
+    sheet.Add("shallowWater", ShallowWater(), Centre);
+    sheet.Add("dot_slow", EffectIcon(Hex(0x3a78d8), Hex(0xffffff), 0), Centre);
+    sheet.Add("dot_hp", EffectIcon(Hex(0x5aa83a), Hex(0xe0ff8a), 1), Centre);
+    sheet.Add("inversion_dot", EffectIcon(Hex(0x8a4ad8), Hex(0xffffff), 2), Centre);
+    sheet.Add("buff_speed", EffectIcon(Hex(0xe0a020), Hex(0xffffff), 3), Centre);
     return sheet;
 }

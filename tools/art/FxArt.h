@@ -8,8 +8,12 @@
 // its radius gives the blow's radius), the attack range circle ("circle", white, one unit
 // across, scaled by twice the range), the team marker ring ("teamMarker", white, tinted by team), a blaster's beam ("ray", pivoted on its left edge), the impulse charge ring ("impulse", two units across, drawn at half size like the marker), the bullets ("arrow", "ball", "slimeBall", "needle", "web", "fireball",
 // "acid", "woodChip", "rune", "paper", "flyShot", "fishShot"), all pointing right, and the traps
-// that lie on the ground ("webTrap", "bubbles", two units across). Every sprite is pivoted in
-// its centre.
+// that lie on the ground ("webTrap", "bubbles", two units across), the shots that live by their
+// clips ("acid_spit": forming, "EndBornEvent", flying, "EndDieEvent"; "alien_charge" with
+// "StartEvent" then "alien_fly"; the fire mark "dance_fire" with "EndAnimEvent"), a frog's tongue
+// ("tongue", pivoted at its left end, stretched along x), shallow water ("shallowWater", stretched
+// over its area) and the icons of timed effects ("dot_slow", "dot_hp", "inversion_dot",
+// "buff_speed"). Every other sprite is pivoted in its centre.
 //
 // Adding an effect: paint it in FxArt::BuildSheet (one Add per frame, then AddClip for an
 // animation); cells are 32 x 32, smaller sprites keep their own size.

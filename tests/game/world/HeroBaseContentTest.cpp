@@ -30,6 +30,7 @@
 #include "game/combat/Pistol.h"
 #include "game/combat/hero/KnifeWeapon.h"
 #include "game/combat/hero/SummonStaff.h"
+#include "game/combat/monster/HamsterWeapon.h"
 #include "game/combat/Weapon.h"
 #include "game/entities/Person.h"
 #include "game/entities/PersonData.h"
@@ -224,9 +225,11 @@ TEST_F(HeroBaseContent, EveryWeaponStrikesOnItsOwnClipAndEveryShotIsAPooledBody)
         const ImprovedAnimator* animator = object->GetComponent<ImprovedAnimator>();
         ASSERT_TRUE(animator && object->GetComponent<AnimationEventHandler>());
         EXPECT_TRUE(Sends(ClipEvents(*animator, "attack"), "AttackEvent"));
-        // A weapon with ammunition shoots it; one without has nothing to shoot.
+        // A weapon with ammunition shoots it (a gun, or a hamster's spit); one without has nothing
+        // to shoot.
         const ItemData* ammunition = data->consumeItem.itemData;
-        const bool shoots = dynamic_cast<const Pistol*>(weapon) || dynamic_cast<const KnifeWeapon*>(weapon);
+        const bool shoots = dynamic_cast<const Pistol*>(weapon) || dynamic_cast<const KnifeWeapon*>(weapon) ||
+                            dynamic_cast<const HamsterWeapon*>(weapon);
         EXPECT_EQ(shoots, ammunition != nullptr);
         // A staff calls an actor kind of the catalogue.
         if (const auto* staff = dynamic_cast<const SummonStaff*>(weapon)) {

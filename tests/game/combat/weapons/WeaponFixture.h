@@ -7,6 +7,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationClipLibrary.h"
@@ -58,7 +59,9 @@ protected:
         eye->SetTag("MainCamera");
         eye->transform().SetPosition({0, 0, -10});
         eye->AddComponent<Camera>()->SetOrthographicSize(5);
-        AwakeWorldServices(catalogue, sprites, {"pool/PopupText", "pool/PopupImage", "pool/Loot", "bullets/TestBullet"}, true);
+        std::vector<std::string> pools{"pool/PopupText", "pool/PopupImage", "pool/Loot", "bullets/TestBullet"};
+        pools.insert(pools.end(), extraPools.begin(), extraPools.end());
+        AwakeWorldServices(catalogue, sprites, pools, true);
         fabric = GoFabric::Instance();
         culling = PersonCulling::Instance();
         culling->UpdateCulling();
@@ -110,6 +113,8 @@ protected:
 
     CatalogueFixture catalogue;
     SpriteLibrary sprites;
+    // More pooled templates of `catalogue`, set by a derived fixture before SetUp.
+    std::vector<std::string> extraPools;
     GoFabric* fabric = nullptr;
     PersonCulling* culling = nullptr;
 };

@@ -74,6 +74,7 @@ TEST_F(SpawnAreaTest, OneActorComesBackOneSpawnTimeAfterADeath) {
     ASSERT_EQ(Alive(*area, slime), 2);
 
     Ref<Person> victim = Spawned(*area).front();
+    Ref<Person> survivor = Spawned(*area).back();
     victim->Kill();
     Step();
     EXPECT_EQ(Alive(*area, slime), 1);
@@ -83,9 +84,13 @@ TEST_F(SpawnAreaTest, OneActorComesBackOneSpawnTimeAfterADeath) {
     Run(0.4f);
     EXPECT_EQ(Alive(*area, slime), 2);
     EXPECT_FALSE(victim) << "the dead one removed itself after its death clip";
+    // The newcomer stands on a cell centre; the survivor has hopped about by now.
+    for (Person* person : Spawned(*area))
+        if (person != survivor.Get()) {
+            EXPECT_TRUE(OnACellCentre(*area, *person));
+        }
     Run(5);
     EXPECT_EQ(Alive(*area, slime), 2);
-    for (Person* person : Spawned(*area)) EXPECT_TRUE(OnACellCentre(*area, *person));
 }
 
 // A dig spot takes its cell out of the available set (and, when the cells steer the path search,
