@@ -8,6 +8,7 @@
 #include "app/CraftCommands.h"
 #include "app/HudCommands.h"
 #include "app/InventoryCommands.h"
+#include "app/NavigationCommands.h"
 #include "app/PersistenceCommands.h"
 #include "app/ProgressionCommands.h"
 #include "app/RunCommands.h"
@@ -30,4 +31,5 @@ void RegisterConsoleCommands(Console& console, GameSession& session) {
     RegisterVideoCommands(console);
     RegisterCraftCommands(console, numbers);
     RegisterProgressionCommands(console);
+    RegisterNavigationCommands(console);
 }

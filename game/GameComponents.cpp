@@ -12,6 +12,7 @@
 #include "game/ui/crafting/CraftingComponents.h"
 #include "game/ui/hud/HudComponents.h"
 #include "game/ui/inventory/InventoryComponents.h"
+#include "game/ui/loading/LoadingComponents.h"
 #include "game/ui/windows/WindowComponents.h"
 #include "game/world/LootComponents.h"
 #include "game/world/SpawnComponents.h"
@@ -34,4 +35,5 @@ void RegisterGameComponents() {
     InventoryComponents::Register();
     LevelComponents::Register();
     RewardComponents::Register();
+    LoadingComponents::Register();
 }

@@ -23,6 +23,7 @@ public:
 
     // The focus of the top window (the console's `focus` reads it).
     const FocusNavigator& Focus() const { return _focus; }
+    FocusNavigator& Focus() { return _focus; }
 
     // "focusFrame": the frame laid over the focused control (may be left out).
     const FieldTable& Fields() const override;
