@@ -80,7 +80,7 @@ ConsoleReply FocusCommand(const Console::Args& args) {
         if (!known) throw ConsoleError("usage: " + usage);
     }
     ConsoleReply r;
-    const Selectable* focused = focus.Focused();
+    const Component* focused = focus.Focused();
     const std::string window = PathOf(top->gameObject());
     const std::string path = focused ? PathOf(focused->gameObject()) : "";
     r.data = {{"window", window}, {"focused", focused ? nlohmann::json(path) : nlohmann::json()}};

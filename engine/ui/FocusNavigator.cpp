@@ -6,39 +6,54 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Toggle.h"
 
 namespace {
-Rect ScreenRectOf(const Selectable& control) { return RectTransform::Of(control.gameObject()).ScreenRect(); }
+Rect ScreenRectOf(const Component& control) { return RectTransform::Of(control.gameObject()).ScreenRect(); }
 
 bool Horizontal(Slider::Direction direction) {
     return direction == Slider::Direction::LeftToRight || direction == Slider::Direction::RightToLeft;
 }
 }  // namespace
 
-bool FocusNavigator::CanFocus(const Selectable& control) {
+bool FocusNavigator::CanFocus(const Component& control) {
     if (control.IsDestroyed() || !control.Enabled() || !control.gameObject().ActiveInHierarchy()) return false;
-    if (!control.IsInteractable()) return false;
+    if (const auto* selectable = dynamic_cast<const Selectable*>(&control)) {
+        if (!selectable->IsInteractable()) return false;
+    } else if (!dynamic_cast<const IPointerClickHandler*>(&control) || !CanvasGroup::AllowsInteraction(control.gameObject())) {
+        return false;
+    }
     const Rect rect = ScreenRectOf(control);
     return rect.width > 0 && rect.height > 0;
 }
 
-std::vector<Selectable*> FocusNavigator::Candidates(Transform& root) {
-    std::vector<Selectable*> all;
+std::vector<Component*> FocusNavigator::Candidates(Transform& root) {
+    std::vector<Component*> all;
     root.gameObject().GetComponentsInChildren(all);
-    std::erase_if(all, [](const Selectable* control) { return !CanFocus(*control); });
-    return all;
+    std::vector<Component*> controls;
+    for (Component* component : all) {
+        if (!CanFocus(*component)) continue;
+        // One control per object: a button's own click handler is the button.
+        if (!controls.empty() && &controls.back()->gameObject() == &component->gameObject()) {
+            if (dynamic_cast<Selectable*>(component) && !dynamic_cast<Selectable*>(controls.back())) controls.back() = component;
+            continue;
+        }
+        controls.push_back(component);
+    }
+    return controls;
 }
 
-Selectable* FocusNavigator::Nearest(const Selectable& from, FocusDirection direction, std::span<Selectable* const> candidates) {
+Component* FocusNavigator::Nearest(const Component& from, FocusDirection direction, std::span<Component* const> candidates) {
     const Vector2 origin = ScreenRectOf(from).Center();
     const Vector2 step = FocusStep(direction);
-    Selectable* best = nullptr;
+    Component* best = nullptr;
     float bestScore = 0;
-    for (Selectable* candidate : candidates) {
+    for (Component* candidate : candidates) {
         if (candidate == &from) continue;
         const Vector2 delta = ScreenRectOf(*candidate).Center() - origin;
         const float along = delta.x * step.x + delta.y * step.y;
@@ -54,18 +69,16 @@ Selectable* FocusNavigator::Nearest(const Selectable& from, FocusDirection direc
     return best;
 }
 
-Selectable* FocusNavigator::First(std::span<Selectable* const> candidates) {
-    Selectable* first = nullptr;
-    Rect firstRect;
-    for (Selectable* candidate : candidates) {
+Component* FocusNavigator::First(std::span<Component* const> candidates, Vector2 corner) {
+    Component* first = nullptr;
+    float firstDistance = 0;
+    for (Component* candidate : candidates) {
         const Rect rect = ScreenRectOf(*candidate);
-        const float top = rect.y + rect.height, firstTop = firstRect.y + firstRect.height;
-        // Tops within a few pixels make one row.
-        const bool higher = top > firstTop + 4;
-        const bool sameRowLeft = std::abs(top - firstTop) <= 4 && rect.x < firstRect.x;
-        if (!first || higher || sameRowLeft) {
+        const Vector2 nearest{std::clamp(corner.x, rect.x, rect.x + rect.width), std::clamp(corner.y, rect.y, rect.y + rect.height)};
+        const float distance = (nearest - corner).SqrMagnitude();
+        if (!first || distance < firstDistance) {
             first = candidate;
-            firstRect = rect;
+            firstDistance = distance;
         }
     }
     return first;
@@ -77,42 +90,54 @@ void FocusNavigator::SetRoot(Transform* root) {
     _focused = {};
 }
 
-Selectable* FocusNavigator::Focused() const {
-    Selectable* focused = _focused.Get();
+Component* FocusNavigator::Focused() const {
+    Component* focused = _focused.Get();
     Transform* root = _root.Get();
     if (!focused || !root || !CanFocus(*focused) || !focused->transform().IsChildOf(root)) return nullptr;
     return focused;
 }
 
-void FocusNavigator::Focus(Selectable* control) {
-    _focused = Ref<Selectable>(control);
+void FocusNavigator::Focus(Component* control) {
+    _focused = Ref<Component>(control);
     if (control) ScrollIntoView(*control);
 }
 
 bool FocusNavigator::Move(FocusDirection direction) {
     Transform* root = _root.Get();
     if (!root) return false;
-    Selectable* focused = Focused();
+    Component* focused = Focused();
     if (focused && StepSlider(*focused, direction)) return true;
-    const std::vector<Selectable*> candidates = Candidates(*root);
-    Selectable* next = focused ? Nearest(*focused, direction, candidates) : First(candidates);
+    const std::vector<Component*> candidates = Candidates(*root);
+    Component* next = nullptr;
+    if (focused) next = Nearest(*focused, direction, candidates);
+    else {
+        // Reading order starts at the top-left of the window.
+        const RectTransform* area = root->gameObject().GetComponent<RectTransform>();
+        const Rect rect = area ? area->ScreenRect() : Rect{};
+        next = First(candidates, {rect.x, rect.y + rect.height});
+    }
     if (!next) return false;
     Focus(next);
     return true;
 }
 
 bool FocusNavigator::Accept() {
-    Selectable* focused = Focused();
+    Component* focused = Focused();
     if (!focused) return false;
     if (auto* button = dynamic_cast<Button*>(focused)) return button->Press();
-    if (auto* toggle = dynamic_cast<Toggle*>(focused)) {
-        toggle->SetIsOn(!toggle->IsOn());
-        return true;
-    }
-    return false;
+    auto* clickable = dynamic_cast<IPointerClickHandler*>(focused);
+    if (!clickable) return false;
+    // A click in the middle of the control, as the left mouse button gives it.
+    PointerEventData click;
+    click.position = click.pressPosition = ScreenRectOf(*focused).Center();
+    click.eligibleForClick = true;
+    click.clickCount = 1;
+    click.pointerPress = click.rawPointerPress = click.pointerEnter = Ref<GameObject>(&focused->gameObject());
+    clickable->OnPointerClick(click);
+    return true;
 }
 
-bool FocusNavigator::StepSlider(Selectable& control, FocusDirection direction) {
+bool FocusNavigator::StepSlider(Component& control, FocusDirection direction) {
     auto* slider = dynamic_cast<Slider*>(&control);
     if (!slider) return false;
     const Slider::Direction axis = slider->GetDirection();
@@ -128,7 +153,7 @@ bool FocusNavigator::StepSlider(Selectable& control, FocusDirection direction) {
     return true;
 }
 
-void FocusNavigator::ScrollIntoView(Selectable& control) {
+void FocusNavigator::ScrollIntoView(Component& control) {
     ScrollRect* scroll = control.GetComponentInParent<ScrollRect>();
     RectTransform* content = scroll ? scroll->Content() : nullptr;
     if (!content || !control.transform().IsChildOf(&content->transform())) return;
@@ -152,7 +177,7 @@ void FocusNavigator::ScrollIntoView(Selectable& control) {
 }
 
 void FocusNavigator::PlaceFrame(RectTransform& frame, float margin) const {
-    Selectable* focused = Focused();
+    Component* focused = Focused();
     frame.gameObject().SetActive(focused != nullptr);
     if (!focused) return;
     const Rect rect = ScreenRectOf(*focused);
