@@ -51,8 +51,9 @@ std::vector<Component*> FocusNavigator::Candidates(Transform& root) {
 Component* FocusNavigator::Nearest(const Component& from, FocusDirection direction, std::span<Component* const> candidates) {
     const Vector2 origin = ScreenRectOf(from).Center();
     const Vector2 step = FocusStep(direction);
-    Component* best = nullptr;
-    float bestScore = 0;
+    Component* bestInCone = nullptr;
+    Component* bestAside = nullptr;
+    float coneScore = 0, asideScore = 0;
     for (Component* candidate : candidates) {
         if (candidate == &from) continue;
         const Vector2 delta = ScreenRectOf(*candidate).Center() - origin;
@@ -60,13 +61,23 @@ Component* FocusNavigator::Nearest(const Component& from, FocusDirection directi
         // Half a pixel of slack: controls of one row or column are not "that way" of each other.
         if (along <= 0.5f) continue;
         const float across = std::abs(delta.x * step.y - delta.y * step.x);
-        const float score = along + 2 * across;
-        if (!best || score < bestScore) {
-            best = candidate;
-            bestScore = score;
+        if (across < along) {
+            // Within 45 degrees of the step: the nearest one.
+            const float score = delta.SqrMagnitude();
+            if (!bestInCone || score < coneScore) {
+                bestInCone = candidate;
+                coneScore = score;
+            }
+        } else {
+            // Further aside: only when nothing lies ahead, the one least off the line.
+            const float score = along + 2 * across;
+            if (!bestAside || score < asideScore) {
+                bestAside = candidate;
+                asideScore = score;
+            }
         }
     }
-    return best;
+    return bestInCone ? bestInCone : bestAside;
 }
 
 Component* FocusNavigator::First(std::span<Component* const> candidates, Vector2 corner) {

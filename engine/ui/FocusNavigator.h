@@ -1,9 +1,9 @@
 #pragma once
 // Keyboard and game-pad focus among the controls of one part of the user interface (a window):
 // no control declares where the focus goes next, the layout decides. A step in a direction goes to
-// the nearest control whose centre lies that way (distance along the step plus twice the distance
-// across it, so the control straight ahead beats a closer one off to the side); when none lies that
-// way the focus stays where it is (no wrapping). The controls are the selectables (buttons,
+// the nearest control whose centre lies within 45 degrees of it; when none does, to the one whose
+// centre lies that way and least off the line (distance along the step plus twice the distance
+// across it). When no control lies that way the focus stays where it is (no wrapping). The controls are the selectables (buttons,
 // toggles, sliders) and every other component that takes a click (a slot that handles the
 // pointer itself); one per object. Controls that are inactive, disabled or not interactable (their
 // own flag or a canvas group above) are never focused.
