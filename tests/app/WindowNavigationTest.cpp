@@ -98,6 +98,11 @@ TEST_F(WindowNavigationTest, ARecipeOfTheCraftingWindowIsReachedAndOpenedWithThe
 }
 
 TEST_F(WindowNavigationTest, TheMinimapFollowsItsHudButtonAndTheMKeyOutsideWindows) {
+    // The normal view is the camera's authored one; the game does not zoom by itself.
+    const float normal = LensSize();
+    EXPECT_EQ(Minimap::Instance()->NormalSize(), static_cast<int>(normal));
+    session->StepFrames(5);
+    EXPECT_FLOAT_EQ(LensSize(), normal);
     Button* button = HUD::InScene()->miniMapButton.Get();
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->gameObject().ActiveInHierarchy());
@@ -108,7 +113,7 @@ TEST_F(WindowNavigationTest, TheMinimapFollowsItsHudButtonAndTheMKeyOutsideWindo
     Tap("m");
     session->StepFrames(12);
     EXPECT_FALSE(Minimap::Instance()->IsMinimap());
-    EXPECT_NEAR(LensSize(), 10, 0.1f);
+    EXPECT_NEAR(LensSize(), normal, 0.1f);
     // Inside a window the key belongs to the window.
     UIEventListener::ShowWindow(WindowId::InventoryWindow);
     session->StepFrames(1);

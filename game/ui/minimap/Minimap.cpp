@@ -3,20 +3,16 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/render/CameraFollow.h"
+#include "game/control/CameraZoom.h"
 #include "game/control/MainCamera.h"
 #include "game/control/TargetPlayerTool.h"
 #include "game/ui/hud/HUD.h"
 #include "game/ui/windows/UIEventListener.h"
 
 namespace {
-CameraFollow* GameCamera() {
-    const TargetPlayerTool* target = TargetPlayerTool::TryInstance();
-    const MainCamera* holder = target ? target->Camera() : nullptr;
-    return holder ? holder->VirtualCamera() : nullptr;
-}
-
 bool AnyWindowOpen() {
     const UIEventListener* windows = UIEventListener::TryInstance();
     return windows && !windows->Queue().empty();
@@ -28,9 +24,25 @@ Button* Minimap::MinimapButton() {
     return _button.Bind(hud ? hud->miniMapButton.Get() : nullptr);
 }
 
+MainCamera* Minimap::CameraHolder() {
+    if (MainCamera* known = _camera.Get()) return known;
+    MainCamera* holder = nullptr;
+    if (const TargetPlayerTool* target = TargetPlayerTool::TryInstance()) holder = target->Camera();
+    if (!holder)
+        if (Scene* scene = Scene::ActiveOrNull()) holder = scene->FindObjectOfType<MainCamera>();
+    if (!holder) return nullptr;
+    _camera = Ref<MainCamera>(holder);
+    // The normal view is the one the camera is authored with, so that switching the overview
+    // off comes back to it and the game does not zoom by itself when it starts.
+    if (const CameraZoom* zoom = holder->GetComponent<CameraZoom>()) _normalSize = static_cast<std::int32_t>(zoom->ZoomMax());
+    if (!_isMinimap) needSize = _normalSize;
+    return holder;
+}
+
 void Minimap::Start() {
     if (Button* button = MinimapButton()) button->gameObject().SetActive(true);
     needSize = _normalSize;
+    CameraHolder();
 }
 
 void Minimap::Update() {
@@ -38,7 +50,8 @@ void Minimap::Update() {
     if (!_button.Get())
         if (Button* button = MinimapButton()) button->gameObject().SetActive(true);
     if (!AnyWindowOpen() && Input::GetKeyDown("m")) ButtonAction();
-    if (CameraFollow* camera = GameCamera()) ApproachNeedSize(*camera);
+    if (const MainCamera* holder = CameraHolder())
+        if (CameraFollow* camera = holder->VirtualCamera()) ApproachNeedSize(*camera);
 }
 
 void Minimap::ButtonAction() {
