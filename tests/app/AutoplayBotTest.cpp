@@ -62,11 +62,17 @@ TEST_F(AutoplayBotTest, TakesTheHealOfferThatOpensAtHalfHealthAndPlaysOn) {
     Hero().statusList.SetCurrentHp(Hero().statusList.MaxHp() / 3);
     Play(1);
     ASSERT_TRUE(UIEventListener::HasOpenedWindow(WindowId::VideoDialog)) << "the offer opens by itself";
-    // The clip runs on unscaled time, the game stands still meanwhile.
-    Play(8);
+    // The clip runs on unscaled time, the game stands still meanwhile. The hero is whole the
+    // moment the offer closes (what the world does to it afterwards is another matter).
+    for (int frame = 0; frame < 8 * FramesPerSecond && UIEventListener::HasOpenedWindow(WindowId::VideoDialog); ++frame) {
+        bot->BeforeFrame();
+        session->StepFrames(1);
+    }
     EXPECT_FALSE(UIEventListener::HasOpenedWindow(WindowId::VideoDialog));
     EXPECT_TRUE(UIEventListener::Instance()->Queue().empty());
     EXPECT_EQ(Hero().statusList.CurrentHp(), Hero().statusList.MaxHp());
+    Play(2);
+    EXPECT_TRUE(UIEventListener::Instance()->Queue().empty());
 }
 
 }  // namespace
