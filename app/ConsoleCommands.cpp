@@ -9,6 +9,7 @@
 #include "app/EffectCommands.h"
 #include "app/HudCommands.h"
 #include "app/InventoryCommands.h"
+#include "app/NavigationCommands.h"
 #include "app/PersistenceCommands.h"
 #include "app/ProgressionCommands.h"
 #include "app/RunCommands.h"
@@ -36,4 +37,5 @@ void RegisterConsoleCommands(Console& console, GameSession& session) {
     RegisterEffectCommands(console, numbers);
     RegisterWeaponCommands(console, numbers);
     RegisterWeaponTrialCommands(console, numbers);
+    RegisterNavigationCommands(console);
 }

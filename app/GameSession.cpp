@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "app/InputRecording.h"
@@ -8,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -45,7 +47,7 @@ EngineOptions ToEngineOptions(const AppOptions& options, const InputReplay* repl
 }
 }  // namespace
 
-GameSession::GameSession(const AppOptions& options)
+GameSession::GameSession(const AppOptions& options, Start start)
     : _replay(LoadReplay(options)),
       _engine(std::make_unique<Engine>(ToEngineOptions(options, _replay.get()))),
       _frameTime(static_cast<float>(options.frameTime)) {
@@ -53,36 +55,80 @@ GameSession::GameSession(const AppOptions& options)
     if (scene != "game" && scene != "showcase") throw std::runtime_error("the recording names an unknown scene \"" + scene + "\"");
     SceneManager& scenes = _engine->Scenes();
     RegisterGameComponents();
-    // The game scene: the database the services read, then the resolver, which builds and wires
-    // every service of the game; once they run, the camera, the player's controls and the level.
+    // The start scene: the load screen, which builds the game scene in the background.
+    scenes.Register("Start", [](SceneBuilder& builder) {
+        builder.AddStep([](Transform* root) { TemplateLibrary::Default().Instantiate("scene/LoadScreen", root); });
+    });
+    // The game scene, in the steps the load screen's bar follows: the database the services read,
+    // then the resolver, which builds and wires every service of the game (the catalogue, the
+    // save, the pools); once they run, the camera and the HUD, the windows, and the level. A step
+    // after a failed one does nothing.
     const std::string level = options.level;
-    auto sceneFailure = std::make_shared<std::string>();
-    scenes.Register("Game", [level, sceneFailure](SceneBuilder& builder) {
-        builder.AddStep([level, sceneFailure](Transform* root) {
-            // The error log before anything that can fail: the definitions, the save the model
-            // service reads when it wakes.
-            GameObject* diagnostics = GameObject::Create("Diagnostics", root);
-            diagnostics->AddComponent<ErrorWriter>();
-            GameObject::Create("Database", root)->AddComponent<Database>();
-            auto* resolver = GameObject::Create("ToolsResolver", root)->AddComponent<ToolsResolver>();
-            if (!resolver->StartupFailure().empty()) {
-                *sceneFailure = resolver->StartupFailure();
-                return;
+    _sceneFailure = std::make_shared<std::string>();
+    auto sceneFailure = _sceneFailure;
+    // Runs one step, keeping the first failure.
+    auto guarded = [sceneFailure](std::function<void()> work) {
+        if (!sceneFailure->empty()) return;
+        try {
+            work();
+        } catch (const std::exception& e) {
+            *sceneFailure = e.what();
+        }
+    };
+    scenes.Register("Game", [level, sceneFailure, guarded](SceneBuilder& builder) {
+        // The object of the error log, which the second step gives the development view.
+        auto diagnostics = std::make_shared<Ref<GameObject>>();
+        builder.AddStep([guarded, sceneFailure, diagnostics](Transform* root) {
+            // A game scene loaded again (a restart) starts with services of its own: those of the
+            // scene before it went with that scene.
+            if (ToolBox::Count() > 0) {
+                ToolBox::Clear();
+                SingletonRegistry::ForgetDestroyed();
             }
-            // The development view (F3) with its rows and frame rate.
-            diagnostics->AddComponent<FPSDisplay>();
-            diagnostics->AddComponent<DebugInfoLabel>();
-            diagnostics->AddComponent<ActiveSceneObjects>();
-            diagnostics->AddComponent<DebugView>();
-            try {
+            sceneFailure->clear();
+            guarded([root, diagnostics] {
+                // The error log before anything that can fail: the definitions, the save the model
+                // service reads when it wakes.
+                GameObject* log = GameObject::Create("Diagnostics", root);
+                log->AddComponent<ErrorWriter>();
+                *diagnostics = Ref<GameObject>(log);
+                GameObject::Create("Database", root)->AddComponent<Database>();
+            });
+        });
+        builder.AddStep([guarded, sceneFailure, diagnostics](Transform* root) {
+            guarded([root, sceneFailure, diagnostics] {
+                auto* resolver = GameObject::Create("ToolsResolver", root)->AddComponent<ToolsResolver>();
+                if (!resolver->StartupFailure().empty()) {
+                    *sceneFailure = resolver->StartupFailure();
+                    return;
+                }
+                // The development view (F3) with its rows and frame rate.
+                GameObject* view = diagnostics->Get();
+                if (!view) throw std::runtime_error("the diagnostics object is missing");
+                view->AddComponent<FPSDisplay>();
+                view->AddComponent<DebugInfoLabel>();
+                view->AddComponent<ActiveSceneObjects>();
+                view->AddComponent<DebugView>();
+            });
+        });
+        builder.AddStep([guarded](Transform* root) {
+            guarded([root] {
                 // The camera with its follow rig: the player's view, pointed at each hero as it is born.
                 TemplateLibrary::Default().Instantiate("scene/MainCamera", root);
                 TemplateLibrary::Default().Instantiate("scene/Hud", root);
                 // The recipe guide's arrow around the hero.
                 TemplateLibrary::Default().Instantiate("scene/PinArrow", root);
+            });
+        });
+        builder.AddStep([guarded](Transform* root) {
+            guarded([root] {
                 // The window layer above the HUD: the dimmer, the dialogs and the screens, which
                 // its scene context hands to the window manager.
                 TemplateLibrary::Default().Instantiate("scene/Windows", root);
+            });
+        });
+        builder.AddStep([guarded, level](Transform* root) {
+            guarded([root, level] {
                 // The world the services populate: the level, under the holder that bullets, loot
                 // and markers are put under too.
                 GameObject::Create("LevelHolder", root)->AddComponent<LevelHolder>();
@@ -101,23 +147,41 @@ GameSession::GameSession(const AppOptions& options)
                         Log::Info(file.filename().string() + ": the map has no hero spawner; the camera looks at the middle of the map");
                     }
                 }
-            } catch (const std::exception& e) {
-                *sceneFailure = e.what();
-            }
+            });
         });
     });
     RegisterShowcaseScene(scenes);
-    scenes.LoadSceneNow(scenes.IndexOf(scene == "showcase" ? "Showcase" : "Game"));
-    // Without its services, its camera or its level the game cannot go on, and what the player
-    // has stored stays as it was.
-    if (!sceneFailure->empty()) {
-        _engine->KeepStoredFiles();
-        throw std::runtime_error("the game could not start: " + *sceneFailure);
-    }
+    _throughLoadScreen = start == Start::ThroughLoadScreen && scene == "game";
+    scenes.LoadSceneNow(scenes.IndexOf(scene == "showcase" ? "Showcase" : _throughLoadScreen ? "Start" : "Game"));
+    ThrowIfTheGameCannotStart();
     if (!options.recordFile.empty()) _recorder = std::make_unique<InputRecorder>(*_engine, options.recordFile, scene);
 }
 
 GameSession::~GameSession() { Shutdown(); }
+
+bool GameSession::GameReady() const {
+    const SceneManager& scenes = _engine->Scenes();
+    return scenes.ActiveSceneIndex() != scenes.IndexOf("Start");
+}
+
+void GameSession::ThrowIfTheGameCannotStart() {
+    // Without its services, its camera or its level the game cannot go on, and what the player
+    // has stored stays as it was.
+    if (_sceneFailure->empty()) return;
+    _engine->KeepStoredFiles();
+    throw std::runtime_error("the game could not start: " + *_sceneFailure);
+}
+
+int GameSession::StepUntilReady(int maxFrames, const std::function<void()>& eachFrame) {
+    int frames = 0;
+    while (!GameReady() && frames < maxFrames && !_engine->QuitRequested()) {
+        if (eachFrame) eachFrame();
+        _engine->Step(_frameTime);
+        ++frames;
+        ThrowIfTheGameCannotStart();
+    }
+    return frames;
+}
 
 int GameSession::PlayReplay() {
     if (!_replay) return 0;

@@ -2,7 +2,9 @@
 // One run of the game: the engine with the game scene loaded, stepped by a window loop or by the
 // headless console.
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "app/AppOptions.h"
 #include "engine/core/Engine.h"
@@ -12,13 +14,25 @@ class InputReplay;
 
 class GameSession {
 public:
-    explicit GameSession(const AppOptions& options);
+    // Straight into the game (headless runs, recordings and replays, which must repeat frame
+    // for frame), or through the start scene's load screen, as a player starts it.
+    enum class Start { Directly, ThroughLoadScreen };
+
+    explicit GameSession(const AppOptions& options, Start start = Start::Directly);
     ~GameSession();
 
     Engine& GetEngine() { return *_engine; }
     // Headless frames are all the same length, so that runs repeat exactly.
     float FrameTime() const { return _frameTime; }
     void StepFrames(int frames);
+    // The game scene is in place (false while the load screen builds it).
+    bool GameReady() const;
+    bool StartedThroughLoadScreen() const { return _throughLoadScreen; }
+    // Throws, keeping the player's stored files as they are, when the game scene failed to build.
+    void ThrowIfTheGameCannotStart();
+    // Steps frames (calling `eachFrame` before each) until the load screen has put the game scene
+    // in place, at most `maxFrames`; returns the frames stepped. Throws like ThrowIfTheGameCannotStart.
+    int StepUntilReady(int maxFrames, const std::function<void()>& eachFrame = {});
     // The recorded run given with --replay (nullptr without one).
     InputReplay* Replay() { return _replay.get(); }
     // Plays the whole recording headless, frame by frame; returns the frames played.
@@ -31,4 +45,6 @@ private:
     std::unique_ptr<Engine> _engine;
     std::unique_ptr<InputRecorder> _recorder;
     float _frameTime;
+    std::shared_ptr<std::string> _sceneFailure;  // the game scene's build failure, empty while fine
+    bool _throughLoadScreen = false;
 };

@@ -88,6 +88,8 @@ void RunFrames(const AppOptions& options, GameSession& session, DesktopWindow& w
             graphics.SetScreenSize(window.OutputSize());
         }
         engine.Step(dt);
+        // A restart builds the game scene again; one that fails cannot go on.
+        session.ThrowIfTheGameCannotStart();
         ++frames;
         if (frameLimit > 0 && frames >= frameLimit) break;
         if (secondsLimit > 0 && Time::UnscaledTime() >= secondsLimit) break;
@@ -99,6 +101,21 @@ void RunFrames(const AppOptions& options, GameSession& session, DesktopWindow& w
     }
 }
 
+// Shows the load screen until the game scene is built: the frames run at the window's pace with
+// the real frame time, so the bar moves as the build's steps finish.
+void RunLoadScreen(GameSession& session, DesktopWindow& window, const DesktopWindow::Events& events) {
+    Engine& engine = session.GetEngine();
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!session.GameReady() && !engine.QuitRequested()) {
+        window.PumpEvents(events);
+        const auto now = Clock::now();
+        engine.GetGraphics().SetScreenSize(window.OutputSize());
+        engine.Step(std::chrono::duration<float>(now - last).count());
+        last = now;
+        session.ThrowIfTheGameCannotStart();
+    }
+}
 }  // namespace
 
 int RunWindow(const AppOptions& options) {
@@ -110,7 +127,9 @@ int RunWindow(const AppOptions& options) {
     if (!window) return 1;
     Log::Info("window open, renderer " + window->RendererName() + (window->VSync() ? " with vsync" : ""));
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
-    GameSession session(options);
+    // A recording and its replay start straight in the game, so that the frames line up.
+    const bool exact = !options.replayFile.empty() || !options.recordFile.empty();
+    GameSession session(options, exact ? GameSession::Start::Directly : GameSession::Start::ThroughLoadScreen);
     Engine& engine = session.GetEngine();
     Graphics& graphics = engine.GetGraphics();
     graphics.SetBackend(std::make_unique<SdlBackend>(window->Renderer()));
@@ -122,6 +141,7 @@ int RunWindow(const AppOptions& options) {
     RegisterConsoleCommands(console, session);
     ConsoleOverlay overlay(console);
     DesktopWindow::Events events = WindowEvents(engine, session, *window, input, overlay);
+    if (session.StartedThroughLoadScreen()) RunLoadScreen(session, *window, events);
     // Scripts run before the window's own loop; `step` draws the frames it runs, so a script can
     // take screenshots of what a player would see.
     RunScripts(options.execFiles, console);

@@ -13,6 +13,7 @@
 #include "game/ui/crafting/CraftingComponents.h"
 #include "game/ui/hud/HudComponents.h"
 #include "game/ui/inventory/InventoryComponents.h"
+#include "game/ui/loading/LoadingComponents.h"
 #include "game/ui/windows/WindowComponents.h"
 #include "game/world/LootComponents.h"
 #include "game/world/SpawnComponents.h"
@@ -36,4 +37,5 @@ void RegisterGameComponents() {
     LevelComponents::Register();
     RewardComponents::Register();
     EffectComponents::Register();
+    LoadingComponents::Register();
 }

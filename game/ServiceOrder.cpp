@@ -14,6 +14,7 @@
 #include "game/ui/hud/MessageCarousel.h"
 #include "game/ui/hud/MessageCarouselController.h"
 #include "game/ui/hud/PopUpProcessor.h"
+#include "game/ui/minimap/Minimap.h"
 #include "game/ui/windows/UIEventListener.h"
 #include "game/world/FabricDataTool.h"
 #include "game/world/GoFabric.h"
@@ -51,7 +52,7 @@ const std::vector<ServiceSlot>& ServiceOrder() {
         {25, "TimeInGame", {}},
         {26, "TargetPlayerTool", DefaultFactory<TargetPlayerTool>()},
         {27, "LevelTool", DefaultFactory<LevelTool>()},
-        {28, "Minimap", {}},
+        {28, "Minimap", DefaultFactory<Minimap>()},
         {29, "Vibrator", {}},
         {30, "UpdateTool", DefaultFactory<UpdateTool>()},
         {31, "ConfidentialityTool", {}},

@@ -59,8 +59,15 @@ void Scene::CallAwakeEnable(Component& c) {
         c._enableCalled = true;
         JoinLive(c);
         Guard(c, "OnEnable", [&] { c.OnEnable(); });
-        if (!c._started) _pendingStart.emplace_back(&c);
+        if (!c._started) (_startsHeld ? _heldStarts : _pendingStart).emplace_back(&c);
     }
+}
+
+void Scene::HoldStarts(bool hold) {
+    _startsHeld = hold;
+    if (hold) return;
+    _pendingStart.insert(_pendingStart.end(), _heldStarts.begin(), _heldStarts.end());
+    _heldStarts.clear();
 }
 
 void Scene::CallDisable(Component& c) {
@@ -417,6 +424,8 @@ void Scene::Clear() {
         if (e.handle) e.handle.destroy();
     _routines.clear();
     _pendingStart.clear();
+    _heldStarts.clear();
+    _startsHeld = false;
     for (std::vector<Component*>& live : _live) live.clear();
     _joining.clear();
     _liveStale = false;

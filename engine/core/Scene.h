@@ -40,6 +40,12 @@ public:
     void FlushDestroyed();
     void BroadcastFocus(bool hasFocus);
     void BroadcastPause(bool paused);
+    // While held, components that become enabled wake (Awake, OnEnable) but wait with Start, and
+    // so with every per-frame hook, until the hold is released: a scene built in the background
+    // is ready but does not run yet. Releasing starts them, in the order they were enabled, at
+    // the next RunUpdate.
+    void HoldStarts(bool hold);
+    bool StartsHeld() const { return _startsHeld; }
 
     // Objects without a parent, in creation order (sibling order of the scene root).
     std::vector<GameObject*> RootObjects() const;
@@ -146,6 +152,8 @@ private:
     std::size_t _passCursor = 0;  // scene index of the component the pass is at
     std::size_t _passEnd = 0;     // components at or past this index came after the pass began
     std::vector<Ref<Component>> _pendingStart;
+    std::vector<Ref<Component>> _heldStarts;  // enabled while starts were held
+    bool _startsHeld = false;
     std::vector<ObjectId> _destroyQueue;
     std::vector<Delayed> _delayed;
     std::vector<RoutineEntry> _routines;

@@ -15,6 +15,7 @@ struct SceneManager::Pending {
     SceneBuilder builder;
     std::size_t nextStep = 0;
     Ref<GameObject> staging;
+    bool stagedAwake = false;
 };
 
 SceneManager::SceneManager() = default;
@@ -44,19 +45,26 @@ const std::string& SceneManager::SceneName(int index) const {
 void SceneManager::LoadScene(int index) {
     SceneName(index);  // checks the number
     if (_pending && _pending->staging) GameObject::Destroy(_pending->staging.Get());
+    if (_pending && _pending->stagedAwake) ReleaseHeldStarts();
     _pending = std::make_unique<Pending>();
     _pending->index = index;
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index) {
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index, StagedObjects staged) {
     LoadScene(index);
     _pending->async = true;
     _pending->operation = std::make_shared<AsyncOperation>();
     _scenes[static_cast<std::size_t>(index)].describe(_pending->builder);
     GameObject* staging = GameObject::Create("Loading " + _scenes[static_cast<std::size_t>(index)].name);
-    staging->SetActive(false);
+    _pending->stagedAwake = staged == StagedObjects::Awake;
+    if (_pending->stagedAwake) Scene::Active().HoldStarts(true);
+    else staging->SetActive(false);
     _pending->staging = staging;
     return _pending->operation;
+}
+
+void SceneManager::ReleaseHeldStarts() {
+    if (Scene* scene = Scene::ActiveOrNull()) scene->HoldStarts(false);
 }
 
 void SceneManager::LoadSceneNow(int index) {
@@ -105,6 +113,7 @@ void SceneManager::EndOfFrame() {
     }
     if (!p.staging) {
         // The staging object went away with the old scene (a direct load replaced it).
+        if (p.stagedAwake) ReleaseHeldStarts();
         _pending.reset();
         return;
     }
@@ -118,6 +127,7 @@ void SceneManager::EndOfFrame() {
     if (!p.operation->_allowActivation) return;
     std::unique_ptr<Pending> done = std::move(_pending);
     SwitchTo(done->index, done->staging.Get());
+    if (done->stagedAwake) ReleaseHeldStarts();
     done->operation->_progress = 1.f;
     done->operation->_done = true;
     done->operation->completed.Invoke();

@@ -5,6 +5,11 @@
 // asynchronous load builds one step per frame under an inactive staging object while the old
 // scene keeps running; its progress goes from 0 to 0.9 as the steps finish, and it switches
 // scenes (progress 1, done) once the steps are done and activation is allowed.
+//
+// A scene whose steps need their objects awake (a step that asks a component built by an earlier
+// step for something) is staged awake instead: the staging object is active, so each step's
+// components wake as they are built, but their Start and per-frame hooks wait for the switch
+// (Scene::HoldStarts), exactly as after a direct load.
 
 #include <functional>
 #include <memory>
@@ -28,6 +33,9 @@ public:
 private:
     std::vector<Step> _steps;
 };
+
+// How an asynchronous load keeps the objects it builds until the switch.
+enum class StagedObjects { Asleep = 0, Awake = 1 };
 
 class AsyncOperation {
 public:
@@ -67,7 +75,7 @@ public:
 
     // Both throw std::out_of_range for a number that names no scene.
     void LoadScene(int index);
-    std::shared_ptr<AsyncOperation> LoadSceneAsync(int index);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(int index, StagedObjects staged = StagedObjects::Asleep);
     // Builds a scene at once; only outside the frame (start-up, tests), never from a hook.
     void LoadSceneNow(int index);
 
@@ -84,6 +92,8 @@ private:
     struct Pending;
     void SwitchTo(int index, GameObject* staged);
     void DestroyOldScene(GameObject* keep);
+    // Lets the components of an awake staging start (after its switch, or when it is dropped).
+    void ReleaseHeldStarts();
 
     struct Entry {
         std::string name;

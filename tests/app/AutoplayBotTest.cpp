@@ -65,11 +65,17 @@ TEST_F(AutoplayBotTest, TakesTheHealOfferThatOpensAtHalfHealthAndPlaysOn) {
         Play(1);
     }
     ASSERT_TRUE(UIEventListener::HasOpenedWindow(WindowId::VideoDialog)) << "the offer opens by itself";
-    // The clip runs on unscaled time, the game stands still meanwhile.
-    for (int second = 0; second < 10 && UIEventListener::HasOpenedWindow(WindowId::VideoDialog); ++second) Play(1);
+    // The clip runs on unscaled time, the game stands still meanwhile. The hero is whole the
+    // moment the offer closes (what the world does to it afterwards is another matter).
+    for (int frame = 0; frame < 8 * FramesPerSecond && UIEventListener::HasOpenedWindow(WindowId::VideoDialog); ++frame) {
+        bot->BeforeFrame();
+        session->StepFrames(1);
+    }
     EXPECT_FALSE(UIEventListener::HasOpenedWindow(WindowId::VideoDialog));
     EXPECT_TRUE(UIEventListener::Instance()->Queue().empty());
-    EXPECT_GT(Hero().statusList.CurrentHp(), Hero().statusList.MaxHp() * 3 / 4) << "healed";
+    EXPECT_EQ(Hero().statusList.CurrentHp(), Hero().statusList.MaxHp());
+    Play(2);
+    EXPECT_TRUE(UIEventListener::Instance()->Queue().empty());
 }
 
 }  // namespace

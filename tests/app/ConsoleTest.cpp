@@ -135,7 +135,7 @@ TEST_F(CoreCommandsTest, TheGameSceneRunsTheServices) {
               (std::vector<std::string>{"FabricDataTool", "AdsController", "VideoManagerTool", "HealerLoader", "PersonCulling",
                                         "GoFabric", "ModelTool", "DatabaseTool", "Pool", "UIEventListener", "HPSliderProcessor", "DotProcessing",
                                         "PopUpProcessor", "AttachRecipeManager", "Speeder", "MessageCarousel", "MessageCarouselController",
-                                        "TargetPlayerTool", "LevelTool", "UpdateTool"}));
+                                        "TargetPlayerTool", "LevelTool", "Minimap", "UpdateTool"}));
     _console.Execute("step 3");
     for (const LogMessage& m : Log::History()) EXPECT_NE(m.type, LogType::Exception) << m.text;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Files.h"
 #include "tools/art/ActorArt.h"
+#include "tools/art/AppIcon.h"
 #include "tools/art/FxArt.h"
 #include "tools/art/ItemArt.h"
 #include "tools/art/TileArt.h"
@@ -26,5 +27,7 @@ std::vector<std::string> ArtGenerator::WriteAll(const std::filesystem::path& fol
         list += built.sheet.Name() + "\n";
     }
     Files::WriteAtomic(folder / "sheets.txt", list);
+    // The desktop's icon of the game, for its installed menu entry.
+    AppIcon::Write(folder);
     return names;
 }

@@ -16,6 +16,6 @@ struct BuiltSheet {
 
 std::vector<BuiltSheet> BuildAll();
 // Writes every sheet into the folder (made when missing) and a list of the sheet names,
-// "sheets.txt", one a line; returns the sheet names in order.
+// "sheets.txt", one a line, and the game's icon (AppIcon); returns the sheet names in order.
 std::vector<std::string> WriteAll(const std::filesystem::path& folder);
 }  // namespace ArtGenerator

@@ -165,6 +165,31 @@ PixelCanvas CraftIcon() {
     return c;
 }
 
+// A folded map with a red marker: the overview switch.
+PixelCanvas MinimapIcon() {
+    PixelCanvas c(16, 16);
+    const Rgba panels[3] = {Hex(0x8ac86a), Hex(0x6aa84a), Hex(0x9ad87a)};
+    for (int k = 0; k < 3; ++k) c.FillRect(1 + 5 * k, k == 1 ? 1 : 2, 5, 12, panels[k]);
+    c.FillRect(2, 8, 12, 1, Hex(0x4a8ae8));  // a river across
+    c.FillEllipse(9.5f, 5.5f, 2.f, 2.f, Hex(0xe8384a));
+    c.Set(9, 5, White);
+    c.Outline(Outline);
+    return c;
+}
+
+// The keyboard and game-pad focus: a hollow white frame the game tints, stretched over the control.
+PixelCanvas FocusFrame() {
+    PixelCanvas c(16, 16);
+    for (int ring = 0; ring < 3; ++ring) {
+        const Rgba colour = ring == 1 ? White : Hex(0xffffff, 150);
+        c.FillRect(ring, ring, 16 - 2 * ring, 1, colour);
+        c.FillRect(ring, 15 - ring, 16 - 2 * ring, 1, colour);
+        c.FillRect(ring, ring, 1, 16 - 2 * ring, colour);
+        c.FillRect(15 - ring, ring, 1, 16 - 2 * ring, colour);
+    }
+    return c;
+}
+
 // The strip behind one announcement of the carousel: dark and see-through, with a golden edge
 // on the side the messages come from.
 PixelCanvas MessagePanel() {
@@ -238,6 +263,8 @@ SheetWriter UiArt::BuildSheet() {
     sheet.Add("healthBarFill", BarFill(), Centre, Border{3, 2, 3, 2});
     sheet.Add("iconStats", StatsIcon(), Centre);
     sheet.Add("iconCraft", CraftIcon(), Centre);
+    sheet.Add("iconMinimap", MinimapIcon(), Centre);
+    sheet.Add("focusFrame", FocusFrame(), Centre, Border{6, 6, 6, 6});
     sheet.Add("messagePanel", MessagePanel(), Centre, Border{6, 6, 6, 6});
     sheet.Add("worldBarFrame", WorldBarFrame(), Centre);
     sheet.Add("worldBarFill", WorldBarFill(), Centre);

@@ -5,6 +5,7 @@
 // "healthBarFill" (white, tinted by the game), "messagePanel" (a carousel strip). Fixed pictures: "sliderKnob", "toggleOn",
 // "toggleOff", "joystickShadow" and "joystickKnob" (round, see-through), the icons "iconHeart",
 // "iconGem", "iconCoin", "iconClose", "iconSettings", "iconArrow" (pointing right), "iconStats",
+// "iconMinimap", the keyboard focus "focusFrame" (hollow, white, 6 px borders),
 // the world's health bar "worldBarFrame" (20 x 5) and "worldBarFill" (18 x 3, white, tinted and
 // stretched by the game), and "white" (one white pixel). Every sprite is pivoted in its centre.
 //

@@ -77,6 +77,47 @@ TEST_F(SceneManagerTest, AnAsynchronousLoadBuildsStepByStepAndSwitchesWhenAllowe
     EXPECT_NE(std::find(lines.begin(), lines.end(), "menu.OnDestroy"), lines.end());
 }
 
+TEST_F(SceneManagerTest, AnAwakeStagingWakesEachStepAndStartsNothingBeforeTheSwitch) {
+    SceneManager& scenes = engine->Scenes();
+    scenes.LoadScene(0);
+    Step();
+    journal.Take();
+    auto operation = scenes.LoadSceneAsync(scenes.IndexOf("Level"), StagedObjects::Awake);
+    Step();
+    // The first step's object woke as it was built, and a later step can find it.
+    EXPECT_TRUE(Has("Loading Level/A"));
+    const auto first = journal.TakeWithout("FixedUpdate");
+    EXPECT_NE(std::find(first.begin(), first.end(), "A.Awake"), first.end());
+    EXPECT_NE(std::find(first.begin(), first.end(), "A.OnEnable"), first.end());
+    Step(3);
+    // Built and awake, but not started: the old scene alone runs until the switch.
+    const auto during = journal.TakeWithout("FixedUpdate");
+    for (const auto& line : during) EXPECT_EQ(line.rfind("menu.", 0) == 0 || line.ends_with(".Awake") || line.ends_with(".OnEnable"), true) << line;
+    EXPECT_TRUE(operation->IsDone());
+    EXPECT_FALSE(Has("MenuRoot"));
+    Step();
+    const auto after = journal.TakeWithout("FixedUpdate");
+    for (const char* line : {"A.Start", "B.Start", "C.Start", "A.Update"}) EXPECT_NE(std::find(after.begin(), after.end(), line), after.end()) << line;
+    // No component woke twice when it moved out of the staging.
+    EXPECT_EQ(std::find(after.begin(), after.end(), "A.Awake"), after.end());
+    EXPECT_FALSE(GetScene().StartsHeld());
+}
+
+TEST_F(SceneManagerTest, ADirectLoadOverAnAwakeStagingLetsTheNewSceneStart) {
+    SceneManager& scenes = engine->Scenes();
+    scenes.LoadScene(0);
+    Step();
+    scenes.LoadSceneAsync(scenes.IndexOf("Level"), StagedObjects::Awake);
+    Step();
+    scenes.LoadScene(0);
+    journal.Take();
+    Step(2);
+    EXPECT_FALSE(GetScene().StartsHeld());
+    const auto lines = journal.TakeWithout("FixedUpdate");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "menu.Start"), lines.end());
+    EXPECT_FALSE(Has("A"));
+}
+
 TEST_F(SceneManagerTest, AFailingBuildStepIsLoggedAndTheFrameGoesOn) {
     SceneManager& scenes = engine->Scenes();
     const int broken = scenes.Register("Broken", [](SceneBuilder& b) {
