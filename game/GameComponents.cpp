@@ -9,9 +9,12 @@
 #include "game/levels/LevelComponents.h"
 #include "game/navigation/NavigationComponents.h"
 #include "game/rewards/RewardComponents.h"
+#include "game/skins/SkinComponents.h"
 #include "game/ui/crafting/CraftingComponents.h"
 #include "game/ui/hud/HudComponents.h"
 #include "game/ui/inventory/InventoryComponents.h"
+#include "game/ui/map/MapComponents.h"
+#include "game/ui/shop/ShopComponents.h"
 #include "game/ui/windows/WindowComponents.h"
 #include "game/world/LootComponents.h"
 #include "game/world/SpawnComponents.h"
@@ -34,4 +37,7 @@ void RegisterGameComponents() {
     InventoryComponents::Register();
     LevelComponents::Register();
     RewardComponents::Register();
+    SkinComponents::Register();
+    ShopComponents::Register();
+    MapComponents::Register();
 }

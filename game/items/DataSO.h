@@ -16,6 +16,7 @@
 #include "game/items/AudioData.h"
 #include "game/items/Prefabs.h"
 #include "game/levels/MapData.h"
+#include "game/skins/SkinData.h"
 #include "game/world/PoolAssets.h"
 
 class DataSO {
@@ -29,4 +30,6 @@ public:
     ::AudioData audioData;
     ::PoolAssets poolAssets;
     ::MapData mapData;
+    // The skin catalogue ("skinData", see SkinData.h).
+    ::SkinData skinData;
 };

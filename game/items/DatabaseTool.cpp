@@ -20,3 +20,4 @@ const Prefabs& DatabaseTool::Prefab() { return GetDatabase().GameData().prefabs;
 const AudioData& DatabaseTool::AudioData() { return GetDatabase().GameData().audioData; }
 const PoolAssets& DatabaseTool::PoolAssets() { return GetDatabase().GameData().poolAssets; }
 const MapData& DatabaseTool::MapData() { return GetDatabase().GameData().mapData; }
+const SkinData& DatabaseTool::SkinData() { return GetDatabase().GameData().skinData; }

@@ -18,6 +18,8 @@ public:
     static const ::PoolAssets& PoolAssets();
     // The level list (the hero base and one level per zone).
     static const ::MapData& MapData();
+    // The authored skin catalogue.
+    static const ::SkinData& SkinData();
 
 private:
     static inline Ref<Database> _database;

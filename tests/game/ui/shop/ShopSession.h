@@ -1,0 +1,56 @@
+#pragma once
+// The running game on the shipped hero base with its shop: gems given as a player gets them,
+// the shop's windows and services as the scene builds them, and a restart on the same data
+// folder.
+
+#include <memory>
+#include <string>
+
+#include "game/frame/ToolBox.h"
+#include "game/frame/ToolsResolver.h"
+#include "game/items/Inventory.h"
+#include "game/items/ItemConst.h"
+#include "game/skins/SkinController.h"
+#include "game/ui/shop/HeroGems.h"
+#include "game/ui/shop/ShopWindow.h"
+#include "game/ui/windows/UIEventListener.h"
+#include "game/world/GoFabric.h"
+#include "tests/app/HeroBaseSession.h"
+
+class ShopSession : public HeroBaseSession {
+protected:
+    void SetUp() override {
+        HeroBaseSession::SetUp();
+        // The level comes up in the first frames and closes whatever was open before it.
+        Seconds(0.5f);
+    }
+
+    static void GiveGems(int count) { GoFabric::Instance()->AddItemCountToPlayer(ItemConst::GemstoneData, count); }
+    static SkinController& Skins() { return *SkinController::Instance(); }
+    static ShopWindow& Shop() { return *UIEventListener::Instance()->WindowAs<ShopWindow>(WindowId::ShopWindow); }
+    static bool ShopOpen() { return UIEventListener::HasOpenedWindow(WindowId::ShopWindow); }
+    static int Count(const std::string& item) {
+        int count = 0;
+        for (const auto& held : HeroGems::HeroInventory()->items)
+            if (held->Data() && held->Data()->name == item) count += held->stack;
+        return count;
+    }
+    // Quits as the player does and starts the game again on the same data folder.
+    void Restart() {
+        session->Shutdown();
+        session.reset();
+        ToolBox::ResetForTests();
+        ToolsResolver::ResetForTests();
+        AppOptions options;
+        options.headless = true;
+        options.dataDir = folder.Path().string();
+        session = std::make_unique<GameSession>(options);
+        session->StepFrames(2);
+        Seconds(0.5f);
+    }
+    // Closes the shop as its close button does.
+    void CloseShop() {
+        Shop().Hide();
+        session->StepFrames(1);
+    }
+};
