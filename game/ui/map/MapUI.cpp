@@ -50,7 +50,10 @@ std::vector<const ItemData*> MapUI::ZoneMaterials(int zone) {
     const FabricDataTool* catalogue = FabricDataTool::TryInstance();
     if (!catalogue) return found;
     for (const auto& item : catalogue->items)
-        if (Ext::ContainsOneOrMore(item->type, {ItemType::material}) && item->uid / 1'000'000 == zone) found.push_back(item.get());
+        // The gem is a material too, but a box paid in gems does not pay back in gems.
+        if (Ext::ContainsOneOrMore(item->type, {ItemType::material}) && item->uid / 1'000'000 == zone &&
+            item.get() != ItemConst::GemstoneData)
+            found.push_back(item.get());
     std::stable_sort(found.begin(), found.end(), [](const ItemData* a, const ItemData* b) { return a->uid < b->uid; });
     return found;
 }

@@ -35,7 +35,7 @@ public:
     // Each material at index i entered (i + 1)² times.
     static std::vector<const ItemData*> CreatePowerList(const std::vector<const ItemData*>& zoneMaterials);
     static int PartPower(int i) { return (i + 1) * (i + 1); }
-    // The catalogue's materials of `zone`, by ascending id.
+    // The catalogue's materials of `zone` but the gem, by ascending id.
     static std::vector<const ItemData*> ZoneMaterials(int zone);
 
     const std::vector<Ref<MapButtonPanel>>& Rows() const { return _rows; }

@@ -51,6 +51,7 @@ void ShopWindow::OnDisable() {
     _gemsConnection = {};
     // The routine ends with its host; forget it.
     _routine = 0;
+    _gliding = false;
 }
 
 void ShopWindow::WatchGems() {
@@ -120,12 +121,16 @@ void ShopWindow::UpdateScroll(int i) {
         Scroll(newIndex);
         return;
     }
-    _routine = StartRoutine(ScrollRoutine());
+    _gliding = true;
+    const RoutineId id = StartRoutine(ScrollRoutine());
+    // The first step runs at once and may already snap and end the routine.
+    _routine = _gliding ? id : 0;
 }
 
 void ShopWindow::StopScrollRoutine() {
     if (_routine) StopRoutine(_routine);
     _routine = 0;
+    _gliding = false;
 }
 
 Routine ShopWindow::ScrollRoutine() {
@@ -134,6 +139,7 @@ Routine ShopWindow::ScrollRoutine() {
             currentIndex = newIndex;
             Scroll(newIndex);
             _routine = 0;
+            _gliding = false;
             co_return;
         }
         currentIndex += (newIndex - currentIndex) * 0.2f;

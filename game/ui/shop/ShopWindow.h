@@ -47,7 +47,7 @@ public:
 
     float CurrentIndex() const { return currentIndex; }
     float NewIndex() const { return newIndex; }
-    bool IsScrolling() const { return _routine != 0; }
+    bool IsScrolling() const { return _gliding; }
     ScrollRect* Scroller() const;
     // The navigation buttons, section by section.
     std::vector<Button*> NavigationButtons() const;
@@ -67,6 +67,7 @@ private:
     float currentIndex = 0;
     float newIndex = 0;
     RoutineId _routine = 0;
+    bool _gliding = false;
     Connection _scrollConnection;
     Connection _gemsConnection;
     int _seenGems = -1;

@@ -170,9 +170,9 @@ TEST_F(SkinControllerTest, SkinsAndGemsSurviveQuittingAndStartingAgain) {
 TEST_F(SkinControllerTest, AnUnreadableSkinFileLeavesTheAuthoredCatalogue) {
     Skins().Find("Bee")->count = 4;
     ASSERT_TRUE(Skins().Save());
+    Quit();
     std::ofstream(folder / "Skins.dat", std::ios::binary | std::ios::trunc) << "not a skin list";
-
-    Restart();
+    StartAgain();
 
     EXPECT_EQ(Skins().Find("Bee")->count, 0);
     EXPECT_EQ(Skins().GetEquipped()->name, HeroSkin::Default);

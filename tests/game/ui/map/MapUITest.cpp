@@ -42,6 +42,7 @@ TEST_F(MapUITest, EveryZoneHasARowWithThePriceOfOneBoxAndOfTenAtThePriceOfNine) 
         EXPECT_EQ(row.currencyLabel->GetText(), std::to_string(chest.materialCost * chest.materialCount));
         EXPECT_EQ(row.currencyX10Label->GetText(), std::to_string(chest.materialCost * chest.materialCount * 9));
         EXPECT_EQ(row.Content()->ChildCount(), static_cast<int>(MapUI::ZoneMaterials(chest.zone).size()));
+        for (const ItemData* material : MapUI::ZoneMaterials(chest.zone)) EXPECT_NE(material, ItemConst::GemstoneData);
     }
 }
 

@@ -37,10 +37,16 @@ protected:
     }
     // Quits as the player does and starts the game again on the same data folder.
     void Restart() {
+        Quit();
+        StartAgain();
+    }
+    void Quit() {
         session->Shutdown();
         session.reset();
         ToolBox::ResetForTests();
         ToolsResolver::ResetForTests();
+    }
+    void StartAgain() {
         AppOptions options;
         options.headless = true;
         options.dataDir = folder.Path().string();

@@ -31,7 +31,9 @@ TEST_F(ShopWindowTest, ANavigationButtonGlidesAFifthOfTheWayEachFrameAndSnapsWit
     ASSERT_EQ(navigation.size(), 3u);
     ASSERT_TRUE(navigation[2]->Press());
 
-    float expected = 0;
+    // The first fifth is taken at the press, then one more every frame.
+    float expected = 0.4f;
+    EXPECT_NEAR(Shop().CurrentIndex(), expected, 1e-4f);
     int frames = 0;
     while (std::abs(expected - 2) > 0.5f) {
         expected += (2 - expected) * 0.2f;
@@ -42,7 +44,7 @@ TEST_F(ShopWindowTest, ANavigationButtonGlidesAFifthOfTheWayEachFrameAndSnapsWit
     }
     EXPECT_TRUE(Shop().IsScrolling());
     session->StepFrames(1);
-    EXPECT_FLOAT_EQ(Shop().CurrentIndex(), 2) << "snapped";
+    EXPECT_FLOAT_EQ(Shop().CurrentIndex(), 2) << "snapped within half a section";
     EXPECT_FLOAT_EQ(PageY(), 2 * ShopWindow::WindowHeight);
     EXPECT_FALSE(Shop().IsScrolling());
     EXPECT_TRUE(Game::Pause()) << "the glide runs while the shop pauses the game";
@@ -58,12 +60,12 @@ TEST_F(ShopWindowTest, AGlideStartsFromWhereThePlayerLeftThePage) {
     ScrollRect& scroll = *Shop().Scroller();
     // The page dragged to the middle of the skin section.
     scroll.SetVerticalNormalizedPosition(0.5f);
+    session->StepFrames(1);
     const float dragged = PageY() / ShopWindow::WindowHeight;
     ASSERT_GT(dragged, 0.1f);
     EXPECT_NEAR(Shop().CurrentIndex(), dragged, 1e-4f);
 
     Shop().UpdateScroll(ShopWindow::GemsSection);
-    session->StepFrames(1);
     EXPECT_NEAR(Shop().CurrentIndex(), dragged + (2 - dragged) * 0.2f, 1e-4f);
 }
 
