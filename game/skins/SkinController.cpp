@@ -31,6 +31,7 @@ namespace {
 // Slot backgrounds: the worn skin, other owned skins, locked skins.
 constexpr Color WornColor = Color::Green();
 constexpr Color LockedColor{0.5f, 0.5f, 0.5f, 1};
+constexpr float IconHeight = 1.f;
 
 const PersonData* PersonNamed(const std::string& name) {
     const FabricDataTool* catalogue = FabricDataTool::TryInstance();
@@ -194,7 +195,8 @@ void SkinController::CreateSkinSlot(HeroSkin& skin) {
     Image* image = slot->itemBack ? slot->itemBack.Get() : object->GetComponent<Image>();
     if (image) image->SetColor(back);
     slot->SetCount(skin.count > 0 ? std::to_string(skin.count) : "");
-    slot->FitIconOnSlot(1.5f);
+    // Skins are one world unit or a little more tall: so they fill the slot without spilling.
+    slot->FitIconOnSlot(IconHeight);
     if (boughtSkinId == skin.name) AddSlotTween(*object);
 }
 
