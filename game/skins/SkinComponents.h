@@ -1,5 +1,5 @@
 #pragma once
-// Makes the skin components known to templates: "SkinWindow". Calling it again changes nothing.
+// Makes the skin components known to templates: "SkinWindow", "Skin" and "PersonPartsAndSkin". Calling it again changes nothing.
 
 namespace SkinComponents {
 void Register();
