@@ -97,7 +97,7 @@ SkinWindow* SkinController::Window() {
 void SkinController::AddBuyButtonListener() {
     SkinWindow* window = Window();
     // Wired once per section: the same section keeps its listeners.
-    if (!window || window == _wired) return;
+    if (!window || window == _wired.Get()) return;
     _wired = window;
     if (Text* price = window->buyText.Get()) price->SetText(std::to_string(SkinPrice));
     if (Button* buy = window->buyButton.Get()) {

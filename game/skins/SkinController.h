@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 #include "game/frame/SingletonTool.h"
 #include "game/persistence/LoadSave.h"
@@ -83,5 +84,5 @@ private:
     std::string boughtSkinId;
     HeroSkin* skinToChange = nullptr;
     Tween _sequence;
-    const SkinWindow* _wired = nullptr;
+    Ref<SkinWindow> _wired;  // the section whose buttons are wired
 };

@@ -12,6 +12,7 @@
 #include "game/entities/PersonData.h"
 #include "game/items/ItemData.h"
 #include "game/skins/HeroSkin.h"
+#include "game/skins/SkinWindow.h"
 #include "tests/game/ui/shop/ShopSession.h"
 
 namespace {
@@ -106,6 +107,20 @@ TEST_F(SkinControllerTest, ACopyOfTheWornSkinRebuildsTheHeroAtTheHigherLevelWhen
     EXPECT_EQ(Hero().statusList.Level(), 2);
     EXPECT_GT(Hero().statusList.MaxHp(), levelOne);
     EXPECT_EQ(Skins().SkinToChange(), nullptr);
+}
+
+TEST_F(SkinControllerTest, AWatchedSkinVideoAddsACopyWithoutGemsAndASkippedOneNothing) {
+    HeroSkin& bee = KeepOnly("Bee");
+    SetVideos(false);
+    ShopWindow::Open(ShopWindow::SkinSection);
+    session->StepFrames(2);
+    Button& video = *Skins().Window()->videoButton;
+    for (const bool watch : {true, false}) {
+        SCOPED_TRACE(watch ? "watched" : "skipped");
+        PlayVideoFrom(video, watch);
+        EXPECT_EQ(bee.count, 1) << "one copy for the watched video only";
+        EXPECT_EQ(HeroGems::Count(), 0);
+    }
 }
 
 TEST_F(SkinControllerTest, OnlyAnOwnedSkinThatIsNotWornCanBePutOn) {

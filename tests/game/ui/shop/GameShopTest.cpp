@@ -28,15 +28,8 @@ protected:
         ShopWindow::Open(ShopWindow::GemsSection);
         session->StepFrames(2);
     }
-    static void SetVideos(bool failToLoad) {
-        dynamic_cast<LocalRewardedAd&>(AdsController::Instance()->Reward()->Ad())
-            .SetSettings(LocalVideoSettings{.clipSeconds = 1, .loadSeconds = 0, .failToLoad = failToLoad});
-    }
     static GemsPanel& Offer() { return *GameShop::Instance()->VideoGemsPanel(); }
     static std::string Label(const Ref<Text>& text) { return text ? text->GetText() : "(none)"; }
-    void StepUntil(const std::function<bool()>& done, int frames) {
-        for (int i = 0; i < frames && !done(); ++i) session->StepFrames(1);
-    }
 };
 
 TEST_F(GameShopTest, AWatchedVideoPaysThirtyGemsAndASkippedOneNothing) {
@@ -48,14 +41,7 @@ TEST_F(GameShopTest, AWatchedVideoPaysThirtyGemsAndASkippedOneNothing) {
         SCOPED_TRACE(c.watch ? "watched" : "skipped");
         HeroGems::HeroInventory()->clearItems();
         session->StepFrames(2);
-        StepUntil([] { return AdsController::Instance()->HasAdVideo(); }, 30);
-        ASSERT_TRUE(Offer().buyButton->Press());
-        StepUntil([] { return RewardedVideoOverlay::Find() && RewardedVideoOverlay::Find()->IsShowing(); }, 30);
-        RewardedVideoOverlay* overlay = RewardedVideoOverlay::Find();
-        ASSERT_TRUE(overlay && overlay->IsShowing());
-        if (c.watch) overlay->Watch();
-        else overlay->Skip();
-        session->StepFrames(3);
+        PlayVideoFrom(*Offer().buyButton, c.watch);
 
         EXPECT_EQ(HeroGems::Count(), c.gems);
         const std::string shown = std::to_string(c.gems);
@@ -74,10 +60,8 @@ TEST_F(GameShopTest, TheOfferShowsThirtyGemsForAVideoAndReactsOnlyWhileOneIsLoad
 
     // The loaded video is used up by a watch; the next load fails.
     SetVideos(true);
-    ASSERT_TRUE(Offer().buyButton->Press());
-    StepUntil([] { return RewardedVideoOverlay::Find()->IsShowing(); }, 30);
-    RewardedVideoOverlay::Find()->Watch();
-    session->StepFrames(5);
+    PlayVideoFrom(*Offer().buyButton, true);
+    session->StepFrames(2);
     ASSERT_FALSE(AdsController::Instance()->HasAdVideo());
     EXPECT_FALSE(Offer().buyButton->Press());
     EXPECT_EQ(Offer().adIcon->GetColor(), Color::Black());
