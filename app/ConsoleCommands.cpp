@@ -14,6 +14,7 @@
 #include "app/ProgressionCommands.h"
 #include "app/RunCommands.h"
 #include "app/SceneCommands.h"
+#include "app/ShopCommands.h"
 #include "app/VideoCommands.h"
 #include "app/WeaponCommands.h"
 #include "app/WeaponTrialCommands.h"
@@ -38,4 +39,5 @@ void RegisterConsoleCommands(Console& console, GameSession& session) {
     RegisterWeaponCommands(console, numbers);
     RegisterWeaponTrialCommands(console, numbers);
     RegisterNavigationCommands(console);
+    RegisterShopCommands(console);
 }

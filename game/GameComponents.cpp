@@ -10,10 +10,13 @@
 #include "game/levels/LevelComponents.h"
 #include "game/navigation/NavigationComponents.h"
 #include "game/rewards/RewardComponents.h"
+#include "game/skins/SkinComponents.h"
 #include "game/ui/crafting/CraftingComponents.h"
 #include "game/ui/hud/HudComponents.h"
 #include "game/ui/inventory/InventoryComponents.h"
 #include "game/ui/loading/LoadingComponents.h"
+#include "game/ui/map/MapComponents.h"
+#include "game/ui/shop/ShopComponents.h"
 #include "game/ui/windows/WindowComponents.h"
 #include "game/world/LootComponents.h"
 #include "game/world/SpawnComponents.h"
@@ -38,4 +41,7 @@ void RegisterGameComponents() {
     RewardComponents::Register();
     EffectComponents::Register();
     LoadingComponents::Register();
+    SkinComponents::Register();
+    ShopComponents::Register();
+    MapComponents::Register();
 }

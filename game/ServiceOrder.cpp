@@ -10,11 +10,13 @@
 #include "game/rewards/HealerLoader.h"
 #include "game/rewards/Speeder.h"
 #include "game/rewards/VideoManagerTool.h"
+#include "game/skins/SkinController.h"
 #include "game/ui/hud/HPSliderProcessor.h"
 #include "game/ui/hud/MessageCarousel.h"
 #include "game/ui/hud/MessageCarouselController.h"
 #include "game/ui/hud/PopUpProcessor.h"
 #include "game/ui/minimap/Minimap.h"
+#include "game/ui/shop/GameShop.h"
 #include "game/ui/windows/UIEventListener.h"
 #include "game/world/FabricDataTool.h"
 #include "game/world/GoFabric.h"
@@ -36,7 +38,7 @@ const std::vector<ServiceSlot>& ServiceOrder() {
         // Built on the resolver's node, the parent of every pooled object.
         {10, "Pool", [](Transform& node) -> std::unique_ptr<ITool> { return std::make_unique<Pool>(node); }},
         {11, "UIEventListener", DefaultFactory<UIEventListener>()},
-        {12, "SkinController", {}},
+        {12, "SkinController", DefaultFactory<SkinController>()},
         {13, "Settings", {}},
         {14, "HPSliderProcessor", DefaultFactory<HPSliderProcessor>()},
         {15, "DotProcessing", DefaultFactory<DotProcessing>()},
@@ -47,7 +49,7 @@ const std::vector<ServiceSlot>& ServiceOrder() {
         {20, "MusicManager", {}},
         {21, "MessageCarousel", DefaultFactory<MessageCarousel>()},
         {22, "MessageCarouselController", DefaultFactory<MessageCarouselController>()},
-        {23, "GameShop", {}},
+        {23, "GameShop", DefaultFactory<GameShop>()},
         {24, "RatingController", {}},
         {25, "TimeInGame", {}},
         {26, "TargetPlayerTool", DefaultFactory<TargetPlayerTool>()},

@@ -7,6 +7,7 @@
 #include "game/frame/Ext.h"
 #include "game/items/AttachRecipeManager.h"
 #include "game/rewards/Speeder.h"
+#include "game/skins/SkinController.h"
 #include "game/ui/crafting/CraftUI.h"
 #include "game/ui/inventory/InventoryUI.h"
 #include "game/ui/inventory/SwitchListUI.h"
@@ -40,7 +41,7 @@ void TargetPlayerTool::OnEvent(Events::PersonBorn e) {
         fabric->AttachHeroUi(*hero);
     }
     if (Speeder* speeder = Speeder::TryInstance()) speeder->SetTargetPerson(hero);
-    // The skin screen's refresh joins here with the skin service.
+    if (SkinController* skins = SkinController::TryInstance()) skins->UpdateUi();
 }
 
 void TargetPlayerTool::OnEvent(Events::PersonDie e) {

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/persistence/LoadSave.h"
+#include "game/skins/SkinController.h"
 
 std::vector<DebugButton::ResetStep> DebugButton::ResetHeroAction() {
     std::vector<ResetStep> steps;
@@ -25,8 +26,7 @@ std::vector<DebugButton::ResetStep> DebugButton::ResetHeroAction() {
 }
 
 SaveOutcome DebugButton::ClearSkins() {
-    // With the skin service, every skin of its data first gets count 1 and equipped when its name
-    // is "Default", count 0 and not equipped otherwise.
+    if (SkinController* skins = SkinController::TryInstance()) skins->ResetToStart();
     return LoadSave::RemoveSaves(LoadSave::SkinsFileName);
 }
 

@@ -19,6 +19,7 @@
 #include "game/effects/DotProcessing.h"
 #include "game/entities/Deck.h"
 #include "game/entities/PersonData.h"
+#include "game/skins/PersonPartsAndSkin.h"
 #include "game/entities/PersonExt.h"
 #include "game/entities/UnitModel.h"
 #include "game/frame/EventManager.h"
@@ -168,7 +169,7 @@ void Person::equipItem(Item& item, bool equip) {
         statusList.AddList(*item.statusList);
     }
     if (IsWeapon(item)) SwapWeapon(item, equip);
-    // Armour shows on the equipment visuals, which come with the skins.
+    else if (PersonPartsAndSkin* parts = GetComponent<PersonPartsAndSkin>()) parts->Set(*data, equip);
     ApplySize();
     // The item may have changed the ranges.
     _targets->Update();

@@ -36,15 +36,16 @@ void ReadField(const json& object, const char* key, std::string_view prefix, T& 
 DataSO DataSO::Read(const json& root) {
     DataSO data;
     if (!root.is_object()) throw FieldError("the database must be a JSON object");
-    CheckKeys(root, "", {"prefabs", "audioData", "poolAssets", "mapData", "dotsData"});
+    CheckKeys(root, "", {"prefabs", "audioData", "poolAssets", "mapData", "dotsData", "skinData"});
     if (auto it = root.find("prefabs"); it != root.end()) {
         const json& prefabs = *it;
-        CheckKeys(prefabs, "prefabs", {"messageUIPrefab", "attackDistanceIndicator", "itemSlotPrefab", "dotPanel", "dotImage"});
+        CheckKeys(prefabs, "prefabs", {"messageUIPrefab", "attackDistanceIndicator", "itemSlotPrefab", "dotPanel", "dotImage", "gemsPanel"});
         ReadField(prefabs, "messageUIPrefab", "prefabs", data.prefabs.messageUIPrefab);
         ReadField(prefabs, "attackDistanceIndicator", "prefabs", data.prefabs.attackDistanceIndicator);
         ReadField(prefabs, "itemSlotPrefab", "prefabs", data.prefabs.itemSlotPrefab);
         ReadField(prefabs, "dotPanel", "prefabs", data.prefabs.dotPanel);
         ReadField(prefabs, "dotImage", "prefabs", data.prefabs.dotImage);
+        ReadField(prefabs, "gemsPanel", "prefabs", data.prefabs.gemsPanel);
     }
     if (auto it = root.find("audioData"); it != root.end()) {
         CheckKeys(*it, "audioData", {"music"});
@@ -71,6 +72,13 @@ DataSO DataSO::Read(const json& root) {
             data.dotsData = ::DotsData::Read(*it);
         } catch (const FieldError& e) {
             throw FieldError(std::string("dotsData.") + e.what());
+        }
+    }
+    if (auto it = root.find("skinData"); it != root.end()) {
+        try {
+            data.skinData = it->get<::SkinData>();
+        } catch (const FieldError& e) {
+            throw FieldError(std::string("skinData.") + e.what());
         }
     }
     return data;

@@ -17,6 +17,7 @@
 #include "game/items/AudioData.h"
 #include "game/items/Prefabs.h"
 #include "game/levels/MapData.h"
+#include "game/skins/SkinData.h"
 #include "game/world/PoolAssets.h"
 
 class DataSO {
@@ -31,4 +32,6 @@ public:
     ::PoolAssets poolAssets;
     ::MapData mapData;
     ::DotsData dotsData;
+    // The skin catalogue ("skinData", see SkinData.h).
+    ::SkinData skinData;
 };

@@ -21,3 +21,4 @@ const AudioData& DatabaseTool::AudioData() { return GetDatabase().GameData().aud
 const PoolAssets& DatabaseTool::PoolAssets() { return GetDatabase().GameData().poolAssets; }
 const MapData& DatabaseTool::MapData() { return GetDatabase().GameData().mapData; }
 const DotsData& DatabaseTool::DotsData() { return GetDatabase().GameData().dotsData; }
+const SkinData& DatabaseTool::SkinData() { return GetDatabase().GameData().skinData; }

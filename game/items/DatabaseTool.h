@@ -20,6 +20,8 @@ public:
     static const ::MapData& MapData();
     // The kinds of timed effect that show an icon.
     static const ::DotsData& DotsData();
+    // The authored skin catalogue.
+    static const ::SkinData& SkinData();
 
 private:
     static inline Ref<Database> _database;

@@ -11,4 +11,6 @@ struct Prefabs {
     std::string itemSlotPrefab;
     std::string dotPanel;
     std::string dotImage;
+    // One panel of the shop's gems section (GemsPanel).
+    std::string gemsPanel;
 };

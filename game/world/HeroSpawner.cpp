@@ -5,6 +5,7 @@
 #include "game/entities/Person.h"
 #include "game/entities/PersonConst.h"
 #include "game/frame/Timer.h"
+#include "game/skins/SkinController.h"
 #include "game/world/GoFabric.h"
 #include "game/world/ISpawnObject.h"
 
@@ -15,8 +16,13 @@ void HeroSpawner::Awake() {
 }
 
 void HeroSpawner::UpdateSkin() {
-    // Skins choose the hero's definition once they exist; until then it is the default hero.
-    if (_spawnPerson && PersonConst::HeroData) _spawnPerson->id = PersonConst::HeroData;
+    if (!_spawnPerson) return;
+    // The equipped skin at its level; the default hero when there is no skin service or no skin.
+    SkinController* skins = SkinController::TryInstance();
+    const HeroSkin* skin = skins ? skins->GetEquipped() : nullptr;
+    const PersonData* data = skin ? skin->GetScaledPersonData() : nullptr;
+    if (!data) data = PersonConst::HeroData;
+    if (data) _spawnPerson->id = data;
 }
 
 void HeroSpawner::SpawnNow() {

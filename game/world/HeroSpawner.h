@@ -17,7 +17,8 @@ public:
     // Brings the missing hero in at once rather than when the clock runs out (a revive), and
     // starts the clock afresh; nothing while no hero is missing.
     void SpawnNow();
-    // The hero's entry takes the equipped skin's definition; the default hero until skins exist.
+    // The hero's entry takes the equipped skin's definition at its level; the default hero
+    // without a skin service.
     void UpdateSkin();
 
     const SpawnPerson* HeroEntry() const { return _spawnPerson; }

@@ -168,6 +168,8 @@ TEST(GameSessionTest, QuittingAndStartingAgainKeepsTheInventoryTheDeckAndEveryPr
     for (std::size_t row = 0; row < keys.size(); ++row) {
         std::string expected = valueOf(keys[row], row);
         if (keys[row].type == PrefType::Float) expected = std::to_string(std::stof(expected));
+        // The shop marks its first visit as asked for at every start.
+        if (keys[row].key == PrefKey::alarm_key) expected = "0";
         EXPECT_EQ(storedText(keys[row]), expected) << keys[row].text;
     }
     again.Shutdown();

@@ -5,6 +5,8 @@
 //   SaveFiles.exe sizes FOLDER   writes inventory-N.dat for lists of N records (see Sized) and
 //                                skins-300.dat and skins-600.dat, whose arrays need every kind
 //                                of null run
+//   SaveFiles.exe skins FILE NAME COUNT EQUIPPED ...
+//                                writes a skin list of the records given, three words each
 //   SaveFiles.exe read FILE      reads a file and prints its values, one record per line
 //   SaveFiles.exe describe FILE  reads a file and prints every object it holds: its class, then
 //                                each member the formatter keeps, in the formatter's order, with
@@ -141,6 +143,12 @@ public static class SaveFiles {
             Write(Path.Combine(args[1], "Skins.dat"), skins);
             return 0;
         }
+        if (args.Length >= 2 && args.Length % 3 == 2 && args[0] == "skins") {
+            var skins = new List<LoadSave.SaveSkin>();
+            for (int i = 2; i < args.Length; i += 3) skins.Add(new LoadSave.SaveSkin(args[i], int.Parse(args[i + 1]), args[i + 2] == "true"));
+            Write(args[1], skins);
+            return 0;
+        }
         if (args.Length == 2 && args[0] == "read") {
             using (var stream = new FileStream(args[1], FileMode.Open, FileAccess.Read)) Print(new BinaryFormatter().Deserialize(stream));
             return 0;
@@ -150,7 +158,7 @@ public static class SaveFiles {
                 DescribeObject(new BinaryFormatter().Deserialize(stream), 0);
             return 0;
         }
-        Console.Error.WriteLine("usage: SaveFiles.exe write FOLDER | sizes FOLDER | read FILE | describe FILE");
+        Console.Error.WriteLine("usage: SaveFiles.exe write FOLDER | sizes FOLDER | skins FILE NAME COUNT EQUIPPED ... | read FILE | describe FILE");
         return 2;
     }
 }

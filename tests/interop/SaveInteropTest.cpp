@@ -17,8 +17,10 @@
 #include <type_traits>
 #include <variant>
 
+#include "game/items/DataSO.h"
 #include "game/persistence/LoadSave.h"
 #include "game/persistence/NrbfReader.h"
+#include "game/skins/SkinController.h"
 
 namespace {
 
@@ -70,6 +72,17 @@ std::vector<SaveSkin> ManySkins(int n) {
     std::vector<SaveSkin> skins;
     for (int i = 0; i < n; ++i) skins.emplace_back("Skin" + std::to_string(i), i, i == 7);
     return skins;
+}
+// The shipped skin catalogue as the skin service saves it after some play: the second skin owned
+// three times and worn, the last one once.
+std::vector<SaveSkin> CatalogueSkins() {
+    std::vector<HeroSkin> catalogue = DataSO::Load(HEROBASE_DATABASE).skinData.skins;
+    if (catalogue.size() >= 2) {
+        catalogue[1].count = 3;
+        for (HeroSkin& skin : catalogue) skin.isEquip = &skin == &catalogue[1];
+        catalogue.back().count += 1;
+    }
+    return SkinController::SaveRecords(catalogue);
 }
 const int Sizes[] = {0, 1, 3, 4, 5, 16, 17, 130};
 
@@ -165,7 +178,11 @@ protected:
         fs::create_directories(Work / "theirs");
         fs::create_directories(Work / "ours");
         const std::string build = "mcs -nologo -out:" + (Work / "HeroBase.exe").string() + " " + SAVE_FILES_CS;
-        ready = Shell(build) && Shell(Mono() + " write " + (Work / "theirs").string()) && Shell(Mono() + " sizes " + (Work / "theirs").string());
+        std::string catalogue = Mono() + " skins " + (Work / "theirs" / "catalogue-Skins.dat").string();
+        for (const SaveSkin& skin : CatalogueSkins())
+            catalogue += " " + skin.name + " " + std::to_string(skin.count) + (skin.isEquip ? " true" : " false");
+        ready = Shell(build) && Shell(Mono() + " write " + (Work / "theirs").string()) && Shell(Mono() + " sizes " + (Work / "theirs").string()) &&
+                Shell(catalogue);
     }
     void SetUp() override {
         if (!skipReason.empty()) GTEST_SKIP() << skipReason;
@@ -181,6 +198,7 @@ protected:
     template <class F>
     void ForEachSkins(F&& check) {
         check(ExampleSkins(), fs::path("Skins.dat"));
+        check(CatalogueSkins(), fs::path("catalogue-Skins.dat"));
         for (int n : {300, 600}) check(ManySkins(n), fs::path("skins-" + std::to_string(n) + ".dat"));
     }
 

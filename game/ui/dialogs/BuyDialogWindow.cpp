@@ -12,6 +12,7 @@
 #include "game/items/ItemConst.h"
 #include "game/rewards/VideoManagerTool.h"
 #include "game/ui/dialogs/DialogWindow.h"
+#include "game/ui/shop/ShopWindow.h"
 #include "game/ui/windows/UIEventListener.h"
 #include "game/world/ModelTool.h"
 
@@ -99,7 +100,7 @@ void BuyDialogWindow::Buy(const std::function<void()>& action) {
         return;
     }
     DialogWindow::ShowDialog(
-        "Need more gems", [] { UIEventListener::ShowWindow(WindowId::ShopWindow, {}, true); }, nullptr);
+        "Need more gems", [] { ShopWindow::Open(ShopWindow::GemsSection); }, nullptr);
 }
 
 void BuyDialogWindow::UpdateReviveButtons(bool flag) {

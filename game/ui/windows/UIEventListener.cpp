@@ -21,7 +21,9 @@ namespace {
 // The other ids of the registration are registered as missing until their screens are built.
 constexpr WindowId BuiltWindows[] = {WindowId::StatusWindow, WindowId::BuyDialog,       WindowId::Dialog,
                                      WindowId::VideoDialog,  WindowId::InventoryWindow, WindowId::InventoryItemWindow,
-                                     WindowId::DeathWindow,  WindowId::CraftWindow,     WindowId::CraftItemWindow};
+                                     WindowId::DeathWindow,  WindowId::CraftWindow,     WindowId::CraftItemWindow,
+                                     WindowId::ShopWindow,   WindowId::SelectLocation,  WindowId::SkinsWindow,
+                                     WindowId::GemsShopWindow, WindowId::RewardWindow};
 
 bool IsBuilt(WindowId id) { return std::find(std::begin(BuiltWindows), std::end(BuiltWindows), id) != std::end(BuiltWindows); }
 }  // namespace

@@ -35,6 +35,7 @@
 #include "game/entities/Person.h"
 #include "game/entities/PersonData.h"
 #include "game/items/Database.h"
+#include "game/items/DatabaseTool.h"
 #include "game/items/Item.h"
 #include "game/items/ItemData.h"
 #include "game/world/FabricDataTool.h"
@@ -115,8 +116,11 @@ TEST_F(HeroBaseContent, EveryKindOfTheMeadowAndTheSwampHasAnAreaStandingOnFloorO
         }
         taken.push_back(bounds);
     }
+    // A skin's hero comes in through the hero's own spawner.
+    std::set<std::string> skins;
+    for (const HeroSkin& skin : DatabaseTool::SkinData().skins) skins.insert(skin.personDataName);
     for (const auto& person : Persons()) {
-        if (person->GetZoneFromId() <= 2) {
+        if (person->GetZoneFromId() <= 2 && !skins.count(person->name)) {
             EXPECT_TRUE(spawned.count(person->name)) << person->name << " has no area";
         }
     }

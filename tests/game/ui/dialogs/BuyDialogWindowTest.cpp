@@ -7,6 +7,7 @@
 
 #include "game/entities/UnitModel.h"
 #include "game/ui/dialogs/DialogWindow.h"
+#include "game/ui/shop/ShopWindow.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemConst.h"
 #include "game/world/GoFabric.h"
@@ -80,11 +81,14 @@ TEST_F(BuyDialogWindowTest, TooFewGemsAskForMoreAndChangeNothing) {
     ASSERT_EQ(windows->Queue().size(), 2u);
     EXPECT_EQ(windows->Queue().back().Id, WindowId::Dialog);
     EXPECT_EQ(TextAt("Dialog/Message"), "Need more gems");
-    // The question would lead to the shop; a build without the shop only tells, with one button,
-    // which brings the offer back.
-    EXPECT_FALSE(Shown("Dialog/No"));
-    EXPECT_EQ(TextAt("Dialog/Yes/Label"), "OK");
+    // Yes leads to the shop's gems section; closing the shop brings the offer back.
+    EXPECT_TRUE(Shown("Dialog/No"));
     Find<DialogWindow>("Dialog")->YesButton()->Press();
+    ASSERT_EQ(windows->Queue().size(), 2u);
+    EXPECT_EQ(windows->Queue().back().Id, WindowId::ShopWindow);
+    ShopWindow* shop = windows->WindowAs<ShopWindow>(WindowId::ShopWindow);
+    EXPECT_EQ(shop->NewIndex(), ShopWindow::GemsSection);
+    shop->Hide();
     ASSERT_EQ(windows->Queue().size(), 1u);
     EXPECT_TRUE(Shown("BuyDialog"));
     EXPECT_EQ(TextAt("BuyDialog/Gems/Cost"), "5");

@@ -36,7 +36,7 @@ TEST_F(UIEventListenerTest, RegistersTheWindowsOfTheLayerAndOnlyThose) {
     for (WindowId id : {WindowId::StatusWindow, WindowId::Dialog, WindowId::BuyDialog, WindowId::VideoDialog,
                         WindowId::InventoryWindow, WindowId::InventoryItemWindow})
         EXPECT_TRUE(UIEventListener::IsRegistered(id)) << WindowIdName(id);
-    for (WindowId id : {WindowId::ShopWindow, WindowId::Warehouse})
+    for (WindowId id : {WindowId::RatingWindow, WindowId::Warehouse})
         EXPECT_FALSE(UIEventListener::IsRegistered(id)) << WindowIdName(id);
     EXPECT_FALSE(Dimmer().ActiveSelf());
     EXPECT_FALSE(Shown("StatusWindow")) << "hidden before its first frame";
@@ -45,7 +45,7 @@ TEST_F(UIEventListenerTest, RegistersTheWindowsOfTheLayerAndOnlyThose) {
 
     // Opening an id without a window changes nothing.
     UIEventListener::ShowWindow(WindowId::Warehouse);
-    UIEventListener::ShowWindow(WindowId::ShopWindow, std::string("gems"));
+    UIEventListener::ShowWindow(WindowId::RatingWindow, std::string("later"));
     EXPECT_TRUE(windows->Queue().empty());
     EXPECT_FALSE(Game::Pause());
 }
