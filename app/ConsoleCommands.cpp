@@ -12,6 +12,7 @@
 #include "app/ProgressionCommands.h"
 #include "app/RunCommands.h"
 #include "app/SceneCommands.h"
+#include "app/SettingsCommands.h"
 #include "app/VideoCommands.h"
 #include "app/WindowCommands.h"
 #include "app/WorldCommands.h"
@@ -30,4 +31,5 @@ void RegisterConsoleCommands(Console& console, GameSession& session) {
     RegisterVideoCommands(console);
     RegisterCraftCommands(console, numbers);
     RegisterProgressionCommands(console);
+    RegisterSettingsCommands(console);
 }

@@ -2,6 +2,7 @@
 // One run of the game: the engine with the game scene loaded, stepped by a window loop or by the
 // headless console.
 
+#include <chrono>
 #include <memory>
 
 #include "app/AppOptions.h"
@@ -31,4 +32,7 @@ private:
     std::unique_ptr<Engine> _engine;
     std::unique_ptr<InputRecorder> _recorder;
     float _frameTime;
+    // Headless frames keep to the clock while the sound device plays, so the sound matches the game.
+    bool _realTime = false;
+    std::chrono::steady_clock::time_point _nextFrame{};
 };

@@ -9,6 +9,7 @@
 #include "game/levels/LevelComponents.h"
 #include "game/navigation/NavigationComponents.h"
 #include "game/rewards/RewardComponents.h"
+#include "game/sound/SoundComponents.h"
 #include "game/ui/crafting/CraftingComponents.h"
 #include "game/ui/hud/HudComponents.h"
 #include "game/ui/inventory/InventoryComponents.h"
@@ -34,4 +35,5 @@ void RegisterGameComponents() {
     InventoryComponents::Register();
     LevelComponents::Register();
     RewardComponents::Register();
+    SoundComponents::Register();
 }

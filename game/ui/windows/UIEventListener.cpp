@@ -21,7 +21,8 @@ namespace {
 // The other ids of the registration are registered as missing until their screens are built.
 constexpr WindowId BuiltWindows[] = {WindowId::StatusWindow, WindowId::BuyDialog,       WindowId::Dialog,
                                      WindowId::VideoDialog,  WindowId::InventoryWindow, WindowId::InventoryItemWindow,
-                                     WindowId::DeathWindow,  WindowId::CraftWindow,     WindowId::CraftItemWindow};
+                                     WindowId::DeathWindow,  WindowId::CraftWindow,     WindowId::CraftItemWindow,
+                                     WindowId::SettingsWindow, WindowId::PauseWindow};
 
 bool IsBuilt(WindowId id) { return std::find(std::begin(BuiltWindows), std::end(BuiltWindows), id) != std::end(BuiltWindows); }
 }  // namespace
@@ -74,6 +75,7 @@ void UIEventListener::Register(SceneContext& context) {
         {WindowId::Dialog, context.dialogWindow.Get()},
         {WindowId::VideoDialog, context.videoDialogWindow.Get()},
         {WindowId::ShopWindow, context.shopWindow.Get()},
+        {WindowId::PauseWindow, context.pauseWindow.Get()},
     };
     std::string missing;
     for (const auto& [id, window] : order) {

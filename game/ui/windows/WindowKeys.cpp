@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/services/RewardedVideoOverlay.h"
+#include "game/ui/pause/PauseWindow.h"
 #include "game/ui/windows/UIEventListener.h"
 
 void WindowKeys::Update() {
@@ -16,7 +17,10 @@ void WindowKeys::Update() {
     }
     UIEventListener* windows = UIEventListener::TryInstance();
     Window* top = windows ? windows->TopWindow() : nullptr;
-    if (!top || !top->gameObject().ActiveSelf()) return;
+    if (!top || !top->gameObject().ActiveSelf()) {
+        if (escape && !top) PauseWindow::OpenWhenNoWindow();
+        return;
+    }
     if (escape) top->Close();
     else top->Confirm();
 }
