@@ -133,9 +133,10 @@ TEST_F(CoreCommandsTest, LogShowsOnlyNewMessages) {
 TEST_F(CoreCommandsTest, TheGameSceneRunsTheServices) {
     EXPECT_EQ(ToolBox::RegisteredNames(),
               (std::vector<std::string>{"FabricDataTool", "AdsController", "VideoManagerTool", "HealerLoader", "PersonCulling",
-                                        "GoFabric", "ModelTool", "DatabaseTool", "Pool", "UIEventListener", "HPSliderProcessor",
-                                        "PopUpProcessor", "AttachRecipeManager", "Speeder", "MessageCarousel", "MessageCarouselController",
-                                        "TargetPlayerTool", "LevelTool", "UpdateTool"}));
+                                        "GoFabric", "ModelTool", "DatabaseTool", "Pool", "UIEventListener", "Settings",
+                                        "HPSliderProcessor", "PopUpProcessor", "AttachRecipeManager", "Speeder", "SoundManager",
+                                        "MusicManager", "MessageCarousel", "MessageCarouselController", "TargetPlayerTool", "LevelTool",
+                                        "Vibrator", "UpdateTool"}));
     _console.Execute("step 3");
     for (const LogMessage& m : Log::History()) EXPECT_NE(m.type, LogType::Exception) << m.text;
 }
