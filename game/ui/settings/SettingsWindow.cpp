@@ -30,7 +30,7 @@ void SettingsWindow::BuildRows() {
     if (!list) return;
     for (const KeyBindings::Action& action : Settings::Bindings().Actions()) {
         GameObject* row = TemplateLibrary::Default().Instantiate(RowTemplate, list);
-        row->SetName("Key " + action.name);
+        row->SetName(action.name);
         Button* button = row->GetComponent<Button>();
         Text* label = row->GetComponentInChildren<Text>(true);
         if (button) button->AddListener([this, name = action.name] { BeginBinding(name); });
