@@ -44,6 +44,7 @@ public:
     void Step(double seconds) override;
 
     float MusicVolume() const { return _musicVolume; }
+    float EffectVolume() const { return _effectVolume; }
     const std::shared_ptr<AudioClip>& Music() const { return _music; }
     struct Loop {
         std::shared_ptr<AudioClip> clip;  // null: silent

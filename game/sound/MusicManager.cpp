@@ -70,9 +70,11 @@ bool MusicManager::ChangeZone(int zone) {
     Audio* audio = Audio::Current();
     if (!audio) return false;
     const int next = _zone < 0 ? _track : 1 - _track;
+    // A fade still running is cut short: its outgoing track is replaced, and the one that was
+    // coming in fades out from where it had got to.
+    const float outLevel = _zone < 0 ? 0.f : _fade;
     if (!audio->PlayLoop(next, audio->Clip(name), 0)) return false;
-    // A fade still running is cut short: its old track goes, the one that was coming in fades out.
-    if (_zone >= 0 && Fading()) audio->StopLoop(1 - _track);
+    _outLevel = outLevel;
     _track = next;
     _zone = zone;
     _fade = 0;
@@ -93,7 +95,7 @@ void MusicManager::ApplyVolumes() const {
     if (!audio) return;
     const float volume = EffectiveVolume();
     audio->SetLoopVolume(_track, volume * _fade);
-    if (Fading()) audio->SetLoopVolume(1 - _track, volume * (1 - _fade));
+    if (Fading()) audio->SetLoopVolume(1 - _track, volume * (1 - _fade) * _outLevel);
 }
 
 void MusicManager::OnEvent(SettingsValueUpdate e) {

@@ -9,6 +9,7 @@
 // N, those of "tiles_base" the hero base; any other tile (a bridge, water) keeps what plays.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Connection.h"
@@ -53,6 +54,11 @@ public:
 
     int Zone() const { return _zone; }
     const std::string& TrackOf(int zone) const;
+    // Another audio data's tracks (a scene without the database, a test); what plays goes on.
+    void SetTracks(std::string baseTrack, std::vector<std::string> zoneTracks) {
+        _baseTrack = std::move(baseTrack);
+        _zoneTracks = std::move(zoneTracks);
+    }
     bool Fading() const { return _fade < 1; }
     bool On() const { return _on; }
     float Volume() const { return _volume; }
@@ -69,6 +75,7 @@ private:
     int _zone = -1;   // what plays, -1 before the first track
     int _track = 0;   // its loop track; the other one fades out
     float _fade = 1;  // 0..1 through a cross-fade; 1 when none runs
+    float _outLevel = 1;  // the outgoing track's share of the volume when its fade began
     float _sinceZoneCheck = 0;
     bool _on = true;
     float _volume = DefaultVolume;

@@ -5,6 +5,7 @@
 // plays nothing. The effects switch of the settings sets its volume: the effects slider's
 // volume (0.5 unless the player moved it) when on, 0 when off.
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/Connection.h"
@@ -35,6 +36,8 @@ public:
     // The clip name authored for the sound, or nullptr.
     const SoundClip* ClipOf(Sound sound) const;
     const std::vector<SoundClip>& Clips() const { return _clips; }
+    // Another audio data's clips (a scene without the database, a test).
+    void SetClips(std::vector<SoundClip> clips) { _clips = std::move(clips); }
     bool On() const { return _on; }
     float Volume() const { return _volume; }
     // What the effects play at now: the volume when on, else 0.
