@@ -13,6 +13,8 @@
 #include "game/sound/SoundManager.h"
 #include "game/sound/Vibrator.h"
 #include "game/ui/pause/PauseWindow.h"
+#include "game/ui/settings/SettingsWindow.h"
+#include "game/ui/windows/UIEventListener.h"
 
 namespace {
 Settings& TheSettings() {
@@ -85,10 +87,23 @@ ConsoleReply VolumeCommand(const Console::Args& args) {
 }
 
 ConsoleReply BindCommand(const Console::Args& args) {
-    Console::ExpectCount(args, 0, 2, "bind [ACTION KEY | reset]");
+    Console::ExpectCount(args, 0, 2, "bind [ACTION [KEY] | reset]");
     TheSettings();
-    if (args.size() == 1 && args[0] == "reset") Settings::ResetKeys();
-    else if (args.size() == 1) throw ConsoleError("usage: bind [ACTION KEY | reset]");
+    if (args.size() == 1 && args[0] == "reset") {
+        Settings::ResetKeys();
+    } else if (args.size() == 1) {
+        // As the action's button in the settings does: the next key pressed is bound.
+        if (!Settings::Bindings().Find(args[0])) throw ConsoleError("no action \"" + args[0] + "\"");
+        const UIEventListener* windows = UIEventListener::TryInstance();
+        SettingsWindow* settings = windows ? windows->WindowAs<SettingsWindow>(WindowId::SettingsWindow) : nullptr;
+        if (!settings || !UIEventListener::HasOpenedWindow(WindowId::SettingsWindow))
+            throw ConsoleError("open the settings first (open SettingsWindow)");
+        settings->BeginBinding(args[0]);
+        ConsoleReply r;
+        r.data["waiting"] = args[0];
+        r.text = "the next key pressed is " + args[0] + "'s";
+        return r;
+    }
     if (args.size() == 2) {
         const std::optional<KeyCode> key = KeyCodeFromName(args[1]);
         if (!key) throw ConsoleError("unknown key \"" + args[1] + "\"");
@@ -134,7 +149,8 @@ void RegisterSettingsCommands(Console& console) {
                      "Show the settings, or turn a switch (music, sound, notifications, vibration) on or off as a click does.",
                      SettingsCommand);
     console.Register("volume", "volume music|sound VALUE", "Set the music or effects volume (0..1), as the slider does.", VolumeCommand);
-    console.Register("bind", "bind [ACTION KEY | reset]", "List the player's keys, give an action a key, or put every key back.",
+    console.Register("bind", "bind [ACTION [KEY] | reset]",
+                     "List the player's keys, give an action a key (or the next key pressed, in the open settings), or put every key back.",
                      BindCommand);
     console.Register("pause", "pause", "Open the pause menu, as Escape does with no window open.", PauseCommand);
     console.Register("sound", "sound NAME", "Play a sound effect through the sound player.", SoundCommand);
