@@ -93,7 +93,8 @@ ConsoleReply BindCommand(const Console::Args& args) {
         Settings::ResetKeys();
     } else if (args.size() == 1) {
         // As the action's button in the settings does: the next key pressed is bound.
-        if (!Settings::Bindings().Find(args[0])) throw ConsoleError("no action \"" + args[0] + "\"");
+        if (!Settings::Bindings().Find(args[0]) && !Settings::Bindings().FindPad(args[0]))
+            throw ConsoleError("no action \"" + args[0] + "\"");
         const UIEventListener* windows = UIEventListener::TryInstance();
         SettingsWindow* settings = windows ? windows->WindowAs<SettingsWindow>(WindowId::SettingsWindow) : nullptr;
         if (!settings || !UIEventListener::HasOpenedWindow(WindowId::SettingsWindow))
@@ -104,7 +105,12 @@ ConsoleReply BindCommand(const Console::Args& args) {
         r.text = "the next key pressed is " + args[0] + "'s";
         return r;
     }
-    if (args.size() == 2) {
+    if (args.size() == 2 && Settings::Bindings().FindPad(args[0])) {
+        const std::optional<PadButton> button = PadButtonFromName(args[1]);
+        if (!button) throw ConsoleError("unknown pad button \"" + args[1] + "\"");
+        const KeyBindings::BindResult result = Settings::BindPadButton(args[0], *button);
+        if (!result.bound) throw ConsoleError(result.message);
+    } else if (args.size() == 2) {
         const std::optional<KeyCode> key = KeyCodeFromName(args[1]);
         if (!key) throw ConsoleError("unknown key \"" + args[1] + "\"");
         const KeyBindings::BindResult result = Settings::BindKey(args[0], *key);
@@ -115,6 +121,10 @@ ConsoleReply BindCommand(const Console::Args& args) {
     for (const KeyBindings::Action& action : Settings::Bindings().Actions()) {
         r.data[action.name] = std::string(KeyName(action.key));
         parts.push_back(fmt::format("{} {}", action.name, KeyName(action.key)));
+    }
+    for (const KeyBindings::PadAction& action : Settings::Bindings().PadActions()) {
+        r.data[action.name] = std::string(PadButtonName(action.button));
+        parts.push_back(fmt::format("{} {}", action.name, PadButtonName(action.button)));
     }
     r.text = fmt::format("{}", fmt::join(parts, ", "));
     return r;

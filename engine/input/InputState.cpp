@@ -254,6 +254,7 @@ void InputState::Rumble(float strength, float seconds) {
 
 void InputState::BeginFrame() {
     for (KeyFlags& k : _keys) k.down = k.up = false;
+    _padButtonDown.reset();
     for (KeyFlags& b : _mouseButtons) b.down = b.up = false;
     _scroll = {};
     std::erase_if(_fingers, [](Finger& f) { return !AdvanceFinger(f); });

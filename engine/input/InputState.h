@@ -75,6 +75,10 @@ public:
     bool AnyKeyDown() const;
     // The first key (in KeyCode order) that went down this frame, if any: what a key prompt takes.
     std::optional<KeyCode> FirstKeyDown() const;
+    // A bindable pad button went down (the window's pad feeds it beside the key it presses): what
+    // a pad prompt takes. Lasts the frame, like a key's down.
+    void PressPadButton(PadButton button) { _padButtonDown = button; }
+    std::optional<PadButton> PadButtonDown() const { return _padButtonDown; }
 
     // The player's keys: the movement axes read them beside the arrows. Kept across Reset.
     KeyBindings& Bindings() { return _bindings; }
@@ -130,6 +134,7 @@ private:
     void EndTouch(int fingerId, Vector2 position, TouchPhase phase);
 
     KeyBindings _bindings;
+    std::optional<PadButton> _padButtonDown;
     std::array<KeyFlags, KeyCodeCount> _keys{};
     std::array<KeyFlags, 3> _mouseButtons{};
     Vector2 _mousePosition;

@@ -21,7 +21,21 @@ int KeyBindingPrefs::Load(KeyBindings& bindings) {
             if (bindings.KeyOf(name) == *key) continue;
             if (bindings.Bind(name, *key).bound) ++applied;
         }
+    std::vector<std::string> padNames;
+    for (const KeyBindings::PadAction& action : bindings.PadActions()) padNames.push_back(action.name);
+    for (int pass = 0; pass < 2; ++pass)
+        for (const std::string& name : padNames) {
+            const std::string stored = Prefs::GetString(PadKeyOf(name));
+            const std::optional<PadButton> button = stored.empty() ? std::nullopt : PadButtonFromName(stored);
+            if (!button || bindings.FindPad(name)->button == *button) continue;
+            if (bindings.BindPad(name, *button).bound) ++applied;
+        }
     return applied;
+}
+
+void KeyBindingPrefs::SavePad(const KeyBindings& bindings, const std::string& padAction) {
+    if (const KeyBindings::PadAction* action = bindings.FindPad(padAction))
+        Prefs::SetString(PadKeyOf(padAction), std::string(PadButtonName(action->button)));
 }
 
 void KeyBindingPrefs::Save(const KeyBindings& bindings, const std::string& action) {

@@ -88,8 +88,16 @@ KeyBindings::BindResult Settings::BindKey(const std::string& action, KeyCode key
     return result;
 }
 
+KeyBindings::BindResult Settings::BindPadButton(const std::string& padAction, PadButton button) {
+    KeyBindings& bindings = Bindings();
+    KeyBindings::BindResult result = bindings.BindPad(padAction, button);
+    if (result.bound) KeyBindingPrefs::SavePad(bindings, padAction);
+    return result;
+}
+
 void Settings::ResetKeys() {
     KeyBindings& bindings = Bindings();
     bindings.ResetToDefaults();
     for (const KeyBindings::Action& action : bindings.Actions()) Prefs::DeleteKey(KeyBindingPrefs::KeyOf(action.name));
+    for (const KeyBindings::PadAction& action : bindings.PadActions()) Prefs::DeleteKey(KeyBindingPrefs::PadKeyOf(action.name));
 }

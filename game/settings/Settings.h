@@ -55,7 +55,9 @@ public:
     static KeyBindings& Bindings();
     // Gives the action the key and stores it, or says why not (nothing changes then).
     static KeyBindings::BindResult BindKey(const std::string& action, KeyCode key);
-    // Every key back to its default; the stored keys go.
+    // The same for a pad action and a pad button.
+    static KeyBindings::BindResult BindPadButton(const std::string& padAction, PadButton button);
+    // Every key and pad button back to its default; the stored ones go.
     static void ResetKeys();
 
 private:

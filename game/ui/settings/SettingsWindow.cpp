@@ -25,27 +25,35 @@ void SettingsWindow::ShowSettings() {
     ShowRows();
 }
 
+void SettingsWindow::AddRow(const std::string& action, bool pad) {
+    GameObject* row = TemplateLibrary::Default().Instantiate(RowTemplate, keyList.Get());
+    row->SetName(action);
+    Button* button = row->GetComponent<Button>();
+    Text* label = row->GetComponentInChildren<Text>(true);
+    if (button) button->AddListener([this, action] { BeginBinding(action); });
+    _rows.push_back({action, pad, Ref<Button>(button), Ref<Text>(label)});
+}
+
 void SettingsWindow::BuildRows() {
-    Transform* list = keyList.Get();
-    if (!list) return;
-    for (const KeyBindings::Action& action : Settings::Bindings().Actions()) {
-        GameObject* row = TemplateLibrary::Default().Instantiate(RowTemplate, list);
-        row->SetName(action.name);
-        Button* button = row->GetComponent<Button>();
-        Text* label = row->GetComponentInChildren<Text>(true);
-        if (button) button->AddListener([this, name = action.name] { BeginBinding(name); });
-        _rows.push_back({action.name, Ref<Button>(button), Ref<Text>(label)});
-    }
+    if (!keyList) return;
+    const KeyBindings& bindings = Settings::Bindings();
+    for (const KeyBindings::Action& action : bindings.Actions()) AddRow(action.name, false);
+    for (const KeyBindings::PadAction& action : bindings.PadActions()) AddRow(action.name, true);
 }
 
 void SettingsWindow::ShowRows() {
     const KeyBindings& bindings = Settings::Bindings();
     for (const Row& row : _rows) {
         Text* label = row.label.Get();
-        const KeyBindings::Action* action = bindings.Find(row.action);
-        if (!label || !action) continue;
-        const std::string key = row.action == _waitingAction ? "press a key" : std::string(KeyName(action->key));
-        label->SetText(action->label + ": " + key);
+        if (!label) continue;
+        const bool waiting = row.action == _waitingAction;
+        if (row.pad) {
+            const KeyBindings::PadAction* action = bindings.FindPad(row.action);
+            if (action)
+                label->SetText(action->label + ": " + (waiting ? "press a button" : std::string(PadButtonName(action->button))));
+        } else if (const KeyBindings::Action* action = bindings.Find(row.action)) {
+            label->SetText(action->label + ": " + (waiting ? "press a key" : std::string(KeyName(action->key))));
+        }
     }
 }
 
@@ -62,34 +70,59 @@ Button* SettingsWindow::ActionButton(const std::string& action) const {
 void SettingsWindow::BeginBinding(const std::string& action) {
     _waitingAction = action;
     _waitFromFrame = Time::FrameCount() + 1;
-    SetMessage("Press the new key (Escape gives up)");
+    SetMessage(WaitingForPad() ? "Press the new pad button (Escape gives up)" : "Press the new key (Escape gives up)");
     ShowRows();
 }
 
-bool SettingsWindow::TakeKey(KeyCode key) {
-    if (!WaitingForKey()) return false;
-    const KeyBindings::BindResult result = Settings::BindKey(_waitingAction, key);
+bool SettingsWindow::WaitingForPad() const {
+    for (const Row& row : _rows)
+        if (row.action == _waitingAction) return row.pad;
+    return false;
+}
+
+void SettingsWindow::Took(const KeyBindings::BindResult& result) {
+    _handledFrame = Time::FrameCount();
     if (result.bound) {
         _waitingAction.clear();
         SetMessage("");
     } else {
-        SetMessage(result.message);  // still waiting: the player tries another key
+        SetMessage(result.message);  // still waiting: the player tries another
     }
     ShowRows();
+}
+
+bool SettingsWindow::TakeKey(KeyCode key) {
+    if (!WaitingForKey() || WaitingForPad()) return false;
+    const KeyBindings::BindResult result = Settings::BindKey(_waitingAction, key);
+    Took(result);
+    return result.bound;
+}
+
+bool SettingsWindow::TakePadButton(PadButton button) {
+    if (!WaitingForPad()) return false;
+    const KeyBindings::BindResult result = Settings::BindPadButton(_waitingAction, button);
+    Took(result);
     return result.bound;
 }
 
 void SettingsWindow::CancelBinding() {
     if (!WaitingForKey()) return;
     _waitingAction.clear();
-    _cancelledFrame = Time::FrameCount();
+    _handledFrame = Time::FrameCount();
     SetMessage("");
     ShowRows();
 }
 
 void SettingsWindow::Update() {
     if (!WaitingForKey() || Time::FrameCount() < _waitFromFrame) return;
-    const std::optional<KeyCode> key = InputState::Current().FirstKeyDown();
+    const InputState& input = InputState::Current();
+    if (WaitingForPad()) {
+        // The pad's button first: the key it presses (B's Escape) is not a give-up.
+        if (const std::optional<PadButton> button = input.PadButtonDown()) TakePadButton(*button);
+        else if (input.KeyDown(KeyCode::Escape)) CancelBinding();
+        return;
+    }
+    const std::optional<KeyCode> key = input.FirstKeyDown();
     if (!key) return;
     if (*key == KeyCode::Escape) CancelBinding();
     else TakeKey(*key);
@@ -97,10 +130,13 @@ void SettingsWindow::Update() {
 
 void SettingsWindow::Close() {
     if (WaitingForKey()) {
-        CancelBinding();
+        // The pad's B arrives as Escape: while a pad button is awaited it is the answer.
+        const std::optional<PadButton> button = InputState::Current().PadButtonDown();
+        if (WaitingForPad() && button && Time::FrameCount() >= _waitFromFrame) TakePadButton(*button);
+        else CancelBinding();
         return;
     }
-    if (_cancelledFrame == Time::FrameCount()) return;
+    if (_handledFrame == Time::FrameCount()) return;
     Window::Close();
 }
 

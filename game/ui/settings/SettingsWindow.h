@@ -1,14 +1,16 @@
 #pragma once
 // The settings (WindowId::SettingsWindow): the four switches (each an Option, wired by the
 // settings service), the version line, the music and effects volume sliders, and one button per
-// rebindable action. Clicking an action's button (or accepting it with the keys) waits for the
-// next key: that key is bound, or the message line says why not; Escape while waiting gives up
-// waiting instead of closing the window.
+// rebindable action and pad action. Clicking an action's button (or accepting it with the keys)
+// waits for the next key, a pad action's for the next pad button: it is bound, or the message
+// line says why not; Escape while waiting gives up waiting instead of closing the window, and the
+// press the window takes never closes it too.
 
 #include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/input/KeyBindings.h"
 #include "engine/input/KeyCode.h"
 #include "game/ui/windows/Window.h"
 
@@ -41,6 +43,7 @@ public:
     void BeginBinding(const std::string& action);
     // Binds `key` to the action being waited for; returns whether it was bound.
     bool TakeKey(KeyCode key);
+    bool TakePadButton(PadButton button);
     void CancelBinding();
 
     bool WaitingForKey() const { return !_waitingAction.empty(); }
@@ -54,16 +57,20 @@ public:
 private:
     struct Row {
         std::string action;
+        bool pad = false;
         Ref<Button> button;
         Ref<Text> label;
     };
     void BuildRows();
     void ShowRows();
     void SetMessage(const std::string& text) const;
+    void AddRow(const std::string& action, bool pad);
+    bool WaitingForPad() const;
+    void Took(const KeyBindings::BindResult& result);
 
     std::vector<Row> _rows;
     std::string _waitingAction;
     int _waitFromFrame = 0;    // the click's own key press is not taken
-    int _cancelledFrame = -1;  // the Escape that gave up waiting closes nothing
+    int _handledFrame = -1;  // the press that the window took (or that gave up waiting) closes nothing
     bool _slidersWired = false;
 };

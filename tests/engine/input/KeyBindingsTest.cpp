@@ -8,6 +8,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
+#include "engine/input/SdlInput.h"
 
 namespace {
 class KeyBindingsTest : public ::testing::Test {
@@ -76,5 +77,26 @@ TEST_F(KeyBindingsTest, ResetPutsSwappedKeysBack) {
     EXPECT_EQ(bindings.KeyOf("move_down"), KeyCode::S);
     EXPECT_THROW(bindings.Define("jump", "Jump", KeyCode::W), std::invalid_argument);
     EXPECT_NO_THROW(bindings.Define("move_up", "Move up", KeyCode::W)) << "defining again keeps the action";
+}
+// The pad's buttons press the keys their pad actions name; the cross stays on the arrows.
+TEST_F(KeyBindingsTest, PadButtonsPressWhatTheirBindingsSay) {
+    KeyBindings& bindings = state.Bindings();
+    EXPECT_EQ(SdlInput::PadKey(bindings, SDL_CONTROLLER_BUTTON_A), KeyCode::Space);
+    EXPECT_EQ(SdlInput::PadKey(bindings, SDL_CONTROLLER_BUTTON_B), KeyCode::Escape);
+    EXPECT_EQ(SdlInput::PadKey(bindings, SDL_CONTROLLER_BUTTON_DPAD_UP), KeyCode::UpArrow);
+    EXPECT_EQ(SdlInput::PadKey(bindings, SDL_CONTROLLER_BUTTON_X), std::nullopt);
+
+    ASSERT_TRUE(bindings.BindPad("pad_space", PadButton::X).bound);
+    EXPECT_EQ(SdlInput::PadKey(bindings, SDL_CONTROLLER_BUTTON_X), KeyCode::Space);
+    EXPECT_EQ(SdlInput::PadKey(bindings, SDL_CONTROLLER_BUTTON_A), std::nullopt) << "A is free now";
+
+    const KeyBindings::BindResult taken = bindings.BindPad("pad_space", PadButton::B);
+    EXPECT_FALSE(taken.bound);
+    EXPECT_EQ(taken.message, "The pad button b is already bound to Pad: Escape");
+    EXPECT_FALSE(bindings.BindPad("pad_jump", PadButton::Y).bound);
+    bindings.ResetToDefaults();
+    EXPECT_EQ(bindings.FindPad("pad_space")->button, PadButton::A);
+    EXPECT_EQ(PadButtonFromName("left_shoulder"), PadButton::LeftShoulder);
+    EXPECT_EQ(PadButtonFromName("z"), std::nullopt);
 }
 }  // namespace

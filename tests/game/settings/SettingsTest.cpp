@@ -60,6 +60,7 @@ TEST_F(SettingsTest, SwitchesVolumesAndKeysSurviveARestart) {
     Settings::SetVolume(Type::Sound, 0.8f);
     ASSERT_TRUE(Settings::BindKey("move_up", KeyCode::I).bound);
     ASSERT_TRUE(Settings::BindKey("slot2", KeyCode::Q).bound);
+    ASSERT_TRUE(Settings::BindPadButton("pad_back", PadButton::Y).bound);
 
     input.Bindings().ResetToDefaults();  // a new process starts with the defaults
     SwitchLog log;
@@ -72,6 +73,7 @@ TEST_F(SettingsTest, SwitchesVolumesAndKeysSurviveARestart) {
     EXPECT_FLOAT_EQ(MusicManager::Instance()->Volume(), 0.5f);
     EXPECT_EQ(input.Bindings().KeyOf("move_up"), KeyCode::I);
     EXPECT_EQ(input.Bindings().KeyOf("slot2"), KeyCode::Q);
+    EXPECT_EQ(input.Bindings().FindPad("pad_back")->button, PadButton::Y);
     input.SetKey("i", true);
     EXPECT_EQ(Input::GetAxisRaw("Vertical"), 1);
 }

@@ -129,4 +129,25 @@ TEST_F(PauseWindowTest, LosingTheFocusPausesAndTheReturnResumesUnlessAWindowHold
     Focus().OnApplicationFocus(true);
     EXPECT_TRUE(Game::Pause());
 }
+// A pad action waits for a pad button; B arrives as Escape too, and is the answer, not a give-up.
+TEST_F(PauseWindowTest, APadActionTakesTheNextPadButton) {
+    UIEventListener::ShowWindow(WindowId::SettingsWindow);
+    SettingsWindow& ui = *SettingsUi();
+    ASSERT_TRUE(ui.ActionButton("pad_space"));
+    ui.ActionButton("pad_space")->Press();
+    Step();
+    EXPECT_EQ(TextAt("SettingsWindow/Keys/pad_space/Label"), "Pad: Space: press a button");
+
+    engine->GetInput().PressPadButton(PadButton::B);
+    Tap("escape");
+    EXPECT_TRUE(ui.WaitingForKey());
+    EXPECT_EQ(Top(), &ui);
+    EXPECT_EQ(TextAt("SettingsWindow/KeyMessage"), "The pad button b is already bound to Pad: Escape");
+
+    engine->GetInput().PressPadButton(PadButton::Y);
+    Step();
+    EXPECT_FALSE(ui.WaitingForKey());
+    EXPECT_EQ(InputState::Current().Bindings().FindPad("pad_space")->button, PadButton::Y);
+    EXPECT_EQ(Prefs::GetString("bindpad_pad_space"), "y");
+}
 }  // namespace
