@@ -80,6 +80,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
         ->check(NotEmpty)
         ->type_name("FILE")
         ->excludes(record);
+    cli.add_flag("--sound-device", options.soundDevice,
+                 "Headless: play the sound through the device SDL_AUDIODRIVER names (disk records it), keeping to real time");
     cli.add_flag("--json", options.json, "Print console results as one JSON object per line");
     cli.add_option("--frame-time", frameTimeText, "Headless: seconds of one frame (default 1/60)")
         ->check(FiniteRange(0.001, 0.334))

@@ -25,6 +25,7 @@ struct AppOptions {
     std::string recordFile;  // --record: keep the run's input here
     std::string replayFile;  // --replay: play a recorded run (its seed and scene) back
     bool force = false;      // --force: --record may overwrite an existing file
+    bool soundDevice = false;  // --sound-device: headless, play through the sound device in real time
     double frameTime = 1.0 / 60.0;
     // Set by the run, not by the command line: dataDir is a temporary folder of the run's own.
     bool temporaryDataDir = false;

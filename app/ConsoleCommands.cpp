@@ -14,6 +14,7 @@
 #include "app/ProgressionCommands.h"
 #include "app/RunCommands.h"
 #include "app/SceneCommands.h"
+#include "app/SettingsCommands.h"
 #include "app/ShopCommands.h"
 #include "app/VideoCommands.h"
 #include "app/WeaponCommands.h"
@@ -40,4 +41,5 @@ void RegisterConsoleCommands(Console& console, GameSession& session) {
     RegisterWeaponTrialCommands(console, numbers);
     RegisterNavigationCommands(console);
     RegisterShopCommands(console);
+    RegisterSettingsCommands(console);
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "app/InputRecording.h"
 #include "app/showcase/ShowcaseScene.h"
@@ -43,6 +44,7 @@ EngineOptions ToEngineOptions(const AppOptions& options, const InputReplay* repl
     else if (options.seedGiven) e.seed = options.seed;
     else if (options.headless) e.seed = 1;
     e.dataDir = options.dataDir;
+    e.soundDevice = options.soundDevice;
     return e;
 }
 }  // namespace
@@ -50,7 +52,8 @@ EngineOptions ToEngineOptions(const AppOptions& options, const InputReplay* repl
 GameSession::GameSession(const AppOptions& options, Start start)
     : _replay(LoadReplay(options)),
       _engine(std::make_unique<Engine>(ToEngineOptions(options, _replay.get()))),
-      _frameTime(static_cast<float>(options.frameTime)) {
+      _frameTime(static_cast<float>(options.frameTime)),
+      _realTime(options.headless && options.soundDevice) {
     const std::string scene = _replay ? _replay->Scene() : options.scene;
     if (scene != "game" && scene != "showcase") throw std::runtime_error("the recording names an unknown scene \"" + scene + "\"");
     SceneManager& scenes = _engine->Scenes();
@@ -196,7 +199,15 @@ int GameSession::PlayReplay() {
 }
 
 void GameSession::StepFrames(int frames) {
-    for (int i = 0; i < frames && !_engine->QuitRequested(); ++i) _engine->Step(_frameTime);
+    for (int i = 0; i < frames && !_engine->QuitRequested(); ++i) {
+        if (_realTime) {
+            const auto now = std::chrono::steady_clock::now();
+            if (_nextFrame < now) _nextFrame = now;
+            std::this_thread::sleep_until(_nextFrame);
+            _nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(_frameTime));
+        }
+        _engine->Step(_frameTime);
+    }
 }
 
 void GameSession::Shutdown() {

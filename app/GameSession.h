@@ -3,6 +3,7 @@
 // headless console.
 
 #include <functional>
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -47,4 +48,7 @@ private:
     float _frameTime;
     std::shared_ptr<std::string> _sceneFailure;  // the game scene's build failure, empty while fine
     bool _throughLoadScreen = false;
+    // Headless frames keep to the clock while the sound device plays, so the sound matches the game.
+    bool _realTime = false;
+    std::chrono::steady_clock::time_point _nextFrame{};
 };

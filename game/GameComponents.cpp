@@ -11,6 +11,7 @@
 #include "game/navigation/NavigationComponents.h"
 #include "game/rewards/RewardComponents.h"
 #include "game/skins/SkinComponents.h"
+#include "game/sound/SoundComponents.h"
 #include "game/ui/crafting/CraftingComponents.h"
 #include "game/ui/hud/HudComponents.h"
 #include "game/ui/inventory/InventoryComponents.h"
@@ -44,4 +45,5 @@ void RegisterGameComponents() {
     SkinComponents::Register();
     ShopComponents::Register();
     MapComponents::Register();
+    SoundComponents::Register();
 }

@@ -10,7 +10,11 @@
 #include "game/rewards/HealerLoader.h"
 #include "game/rewards/Speeder.h"
 #include "game/rewards/VideoManagerTool.h"
+#include "game/settings/Settings.h"
 #include "game/skins/SkinController.h"
+#include "game/sound/MusicManager.h"
+#include "game/sound/SoundManager.h"
+#include "game/sound/Vibrator.h"
 #include "game/ui/hud/HPSliderProcessor.h"
 #include "game/ui/hud/MessageCarousel.h"
 #include "game/ui/hud/MessageCarouselController.h"
@@ -39,14 +43,14 @@ const std::vector<ServiceSlot>& ServiceOrder() {
         {10, "Pool", [](Transform& node) -> std::unique_ptr<ITool> { return std::make_unique<Pool>(node); }},
         {11, "UIEventListener", DefaultFactory<UIEventListener>()},
         {12, "SkinController", DefaultFactory<SkinController>()},
-        {13, "Settings", {}},
+        {13, "Settings", DefaultFactory<Settings>()},
         {14, "HPSliderProcessor", DefaultFactory<HPSliderProcessor>()},
         {15, "DotProcessing", DefaultFactory<DotProcessing>()},
         {16, "PopUpProcessor", DefaultFactory<PopUpProcessor>()},
         {17, "AttachRecipeManager", DefaultFactory<AttachRecipeManager>()},
         {18, "Speeder", DefaultFactory<Speeder>()},
-        {19, "SoundManager", {}},
-        {20, "MusicManager", {}},
+        {19, "SoundManager", DefaultFactory<SoundManager>()},
+        {20, "MusicManager", DefaultFactory<MusicManager>()},
         {21, "MessageCarousel", DefaultFactory<MessageCarousel>()},
         {22, "MessageCarouselController", DefaultFactory<MessageCarouselController>()},
         {23, "GameShop", DefaultFactory<GameShop>()},
@@ -55,7 +59,7 @@ const std::vector<ServiceSlot>& ServiceOrder() {
         {26, "TargetPlayerTool", DefaultFactory<TargetPlayerTool>()},
         {27, "LevelTool", DefaultFactory<LevelTool>()},
         {28, "Minimap", DefaultFactory<Minimap>()},
-        {29, "Vibrator", {}},
+        {29, "Vibrator", DefaultFactory<Vibrator>()},
         {30, "UpdateTool", DefaultFactory<UpdateTool>()},
         {31, "ConfidentialityTool", {}},
     };

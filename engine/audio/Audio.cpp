@@ -19,9 +19,9 @@ Audio::~Audio() {
     _clips.clear();
 }
 
-std::unique_ptr<Audio> Audio::ForPlatform(bool headless) {
+std::unique_ptr<Audio> Audio::ForPlatform(bool headless, bool deviceWhenHeadless) {
     std::unique_ptr<AudioBackend> backend;
-    if (!headless) backend = SdlMixerAudio::Open();
+    if (!headless || deviceWhenHeadless) backend = SdlMixerAudio::Open();
     return std::make_unique<Audio>(std::move(backend));
 }
 
@@ -68,6 +68,12 @@ bool Audio::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volume) {
 }
 
 bool Audio::PlayOneShot(const std::string& name, float volume) { return PlayOneShot(Clip(name), volume); }
+
+bool Audio::PlayLoop(int track, const std::shared_ptr<AudioClip>& clip, float volume) {
+    return clip && _backend->PlayLoop(track, clip, Mathf::Clamp01(volume));
+}
+
+void Audio::SetLoopVolume(int track, float volume) { _backend->SetLoopVolume(track, Mathf::Clamp01(volume)); }
 
 void Audio::SetEffectVolume(float volume) {
     _effectVolume = Mathf::Clamp01(volume);

@@ -19,8 +19,9 @@ public:
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
 
-    // The sound device when there is one and the run has a window; otherwise the null back end.
-    static std::unique_ptr<Audio> ForPlatform(bool headless);
+    // The sound device when there is one and the run has a window (or `deviceWhenHeadless` asks
+    // for it without one: recordings through SDL's disk driver); otherwise the null back end.
+    static std::unique_ptr<Audio> ForPlatform(bool headless, bool deviceWhenHeadless = false);
 
     // The engine's Audio, or nullptr (tests that play make their own current).
     static Audio* Current() { return _current; }
@@ -48,6 +49,13 @@ public:
     bool PlayOneShot(const std::string& name, float volume = 1);
     void SetEffectVolume(float volume);  // clamped to 0..1
     float EffectVolume() const { return _effectVolume; }
+
+    // Loop tracks (AudioBackend::LoopTracks of them) for music that cross-fades; volumes are
+    // clamped to 0..1 and the effect volume does not touch them. A missing clip plays nothing.
+    bool PlayLoop(int track, const std::shared_ptr<AudioClip>& clip, float volume);
+    void SetLoopVolume(int track, float volume);
+    void StopLoop(int track) { _backend->StopLoop(track); }
+    bool IsLoopPlaying(int track) const { return _backend->LoopPlaying(track); }
 
     void Step(double seconds) { _backend->Step(seconds); }
 

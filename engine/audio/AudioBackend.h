@@ -30,8 +30,18 @@ public:
     virtual int PlayingEffects() const = 0;
     virtual void StopEffects() = 0;
 
+    // Looping tracks beside the music stream, each on its own channel at its own volume, so that
+    // two pieces of music can cross-fade. Track numbers are 0..LoopTracks-1; others are ignored.
+    // A track loops its clip from the start until stopped or given another clip; at volume 0 it
+    // keeps playing. The effect volume does not apply to them.
+    virtual bool PlayLoop(int track, const std::shared_ptr<AudioClip>& clip, float volume) = 0;
+    virtual void SetLoopVolume(int track, float volume) = 0;
+    virtual void StopLoop(int track) = 0;
+    virtual bool LoopPlaying(int track) const = 0;
+
     // Real time passing, for back ends that keep their own clock.
     virtual void Step(double /*seconds*/) {}
 
     static constexpr int EffectChannels = 32;
+    static constexpr int LoopTracks = 2;
 };

@@ -36,10 +36,24 @@ public:
     int PlayingEffects() const override { return static_cast<int>(_effects.size()); }
     void StopEffects() override { _effects.clear(); }
 
+    bool PlayLoop(int track, const std::shared_ptr<AudioClip>& clip, float volume) override;
+    void SetLoopVolume(int track, float volume) override;
+    void StopLoop(int track) override;
+    bool LoopPlaying(int track) const override;
+
     void Step(double seconds) override;
 
     float MusicVolume() const { return _musicVolume; }
+    float EffectVolume() const { return _effectVolume; }
     const std::shared_ptr<AudioClip>& Music() const { return _music; }
+    struct Loop {
+        std::shared_ptr<AudioClip> clip;  // null: silent
+        float volume = 0;
+        double position = 0;  // seconds into the clip
+    };
+    // A loop track as a listener would hear it; an empty record for a bad track number.
+    Loop LoopTrack(int track) const;
+
     // The last plays, oldest first, at most HistorySize.
     const std::deque<Play>& History() const { return _history; }
 
@@ -50,8 +64,11 @@ private:
     };
     void Record(const std::string& clip, float volume, bool music);
 
+    static bool ValidTrack(int track) { return track >= 0 && track < LoopTracks; }
+
     std::shared_ptr<AudioClip> _music;
     float _musicVolume = 1;
+    Loop _loops[LoopTracks];
     double _musicPosition = 0;
     float _effectVolume = 1;
     std::vector<Sounding> _effects;

@@ -20,6 +20,9 @@ struct ChunkData : AudioClip::BackendData {
 };
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(Mathf::Clamp01(volume) * MIX_MAX_VOLUME)); }
+
+constexpr int FirstEffectChannel = AudioBackend::LoopTracks;
+bool ValidTrack(int track) { return track >= 0 && track < AudioBackend::LoopTracks; }
 }  // namespace
 
 std::unique_ptr<SdlMixerAudio> SdlMixerAudio::Open() {
@@ -32,13 +35,16 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::Open() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix_AllocateChannels(EffectChannels);
+    Mix_AllocateChannels(LoopTracks + EffectChannels);
+    // Channels 0..LoopTracks-1 are the loop tracks': a free-channel play never takes them.
+    Mix_ReserveChannels(LoopTracks);
     return std::unique_ptr<SdlMixerAudio>(new SdlMixerAudio());
 }
 
 SdlMixerAudio::~SdlMixerAudio() {
     Mix_HaltChannel(-1);
     _sounding = {};
+    _loops = {};
     FreeMusic();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -102,19 +108,54 @@ bool SdlMixerAudio::PlayEffect(const std::shared_ptr<AudioClip>& clip, float vol
     auto* data = dynamic_cast<ChunkData*>(clip->Data());
     if (!data) return false;
     const int channel = Mix_PlayChannel(-1, data->chunk, 0);
-    if (channel < 0 || channel >= EffectChannels) return false;
-    _shotVolume[channel] = volume;
-    _sounding[channel] = clip;
+    const int slot = channel - FirstEffectChannel;
+    if (slot < 0 || slot >= EffectChannels) return false;
+    _shotVolume[static_cast<std::size_t>(slot)] = volume;
+    _sounding[static_cast<std::size_t>(slot)] = clip;
     Mix_Volume(channel, MixerVolume(volume * _effectVolume));
     return true;
 }
 
 void SdlMixerAudio::SetEffectVolume(float volume) {
     _effectVolume = volume;
-    for (int channel = 0; channel < EffectChannels; ++channel)
-        if (Mix_Playing(channel)) Mix_Volume(channel, MixerVolume(_shotVolume[channel] * volume));
+    for (int slot = 0; slot < EffectChannels; ++slot) {
+        const int channel = FirstEffectChannel + slot;
+        if (Mix_Playing(channel)) Mix_Volume(channel, MixerVolume(_shotVolume[static_cast<std::size_t>(slot)] * volume));
+    }
 }
 
-int SdlMixerAudio::PlayingEffects() const { return Mix_Playing(-1); }
+int SdlMixerAudio::PlayingEffects() const {
+    int playing = 0;
+    for (int slot = 0; slot < EffectChannels; ++slot) playing += Mix_Playing(FirstEffectChannel + slot);
+    return playing;
+}
 
-void SdlMixerAudio::StopEffects() { Mix_HaltChannel(-1); }
+void SdlMixerAudio::StopEffects() {
+    for (int slot = 0; slot < EffectChannels; ++slot) Mix_HaltChannel(FirstEffectChannel + slot);
+}
+
+bool SdlMixerAudio::PlayLoop(int track, const std::shared_ptr<AudioClip>& clip, float volume) {
+    if (!ValidTrack(track) || !clip) return false;
+    auto* data = dynamic_cast<ChunkData*>(clip->Data());
+    if (!data) return false;
+    Mix_HaltChannel(track);
+    Mix_Volume(track, MixerVolume(volume));
+    if (Mix_PlayChannel(track, data->chunk, -1) != track) {
+        _loops[static_cast<std::size_t>(track)] = nullptr;
+        return false;
+    }
+    _loops[static_cast<std::size_t>(track)] = clip;  // the chunk must outlive its playing
+    return true;
+}
+
+void SdlMixerAudio::SetLoopVolume(int track, float volume) {
+    if (ValidTrack(track)) Mix_Volume(track, MixerVolume(volume));
+}
+
+void SdlMixerAudio::StopLoop(int track) {
+    if (!ValidTrack(track)) return;
+    Mix_HaltChannel(track);
+    _loops[static_cast<std::size_t>(track)] = nullptr;
+}
+
+bool SdlMixerAudio::LoopPlaying(int track) const { return ValidTrack(track) && Mix_Playing(track) != 0; }

@@ -1,6 +1,6 @@
 #pragma once
 // The sound device through SDL_mixer: 44100 Hz stereo, 32 effect channels, the music on the
-// mixer's music stream.
+// mixer's music stream, and the loop tracks on channels of their own, kept from the effects.
 
 #include <array>
 #include <memory>
@@ -32,6 +32,11 @@ public:
     int PlayingEffects() const override;
     void StopEffects() override;
 
+    bool PlayLoop(int track, const std::shared_ptr<AudioClip>& clip, float volume) override;
+    void SetLoopVolume(int track, float volume) override;
+    void StopLoop(int track) override;
+    bool LoopPlaying(int track) const override;
+
 private:
     SdlMixerAudio() = default;
     void FreeMusic();
@@ -44,4 +49,6 @@ private:
     std::array<float, EffectChannels> _shotVolume{};
     // Effects keep their clip alive while they sound.
     std::array<std::shared_ptr<AudioClip>, EffectChannels> _sounding{};
+    // Loop track i plays on mixer channel i; the effects take the channels after them.
+    std::array<std::shared_ptr<AudioClip>, LoopTracks> _loops{};
 };

@@ -41,7 +41,7 @@ Engine::Engine(const EngineOptions& options) : _options(options) {
     _physics = std::make_unique<PhysicsWorld>();
     _animation = std::make_unique<AnimationSystem>();
     _tweens = std::make_unique<TweenManager>();
-    _audio = Audio::ForPlatform(options.headless);
+    _audio = Audio::ForPlatform(options.headless, options.soundDevice);
     _uiEvents = std::make_unique<EventSystem>();
     // The user interface is drawn over the world, in screen space.
     Canvas::AttachTo(*_graphics);

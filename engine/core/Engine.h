@@ -35,6 +35,8 @@ struct EngineOptions {
     std::optional<std::uint64_t> seed;
     // Empty means the default data folder.
     std::filesystem::path dataDir;
+    // Headless runs play through the sound device too (SDL_AUDIODRIVER picks it, e.g. "disk").
+    bool soundDevice = false;
 };
 
 class AnimationSystem;

@@ -60,5 +60,15 @@ void Input::SetPointerOverUiQuery(std::function<bool(Vector2 screenPoint)> query
     PointerOverUiQuery() = std::move(query);
 }
 
+bool Input::GetAction(std::string_view action) {
+    const InputState& state = InputState::Current();
+    return state.Key(state.Bindings().KeyOf(action));
+}
+
+bool Input::GetActionDown(std::string_view action) {
+    const InputState& state = InputState::Current();
+    return state.KeyDown(state.Bindings().KeyOf(action));
+}
+
 void Input::Rumble(float strength, float seconds) { InputState::Current().Rumble(strength, seconds); }
 bool Input::HasGamepad() { return InputState::Current().GamepadConnected(); }

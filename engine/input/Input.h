@@ -34,6 +34,11 @@ public:
     static bool GetKeyUp(std::string_view name);
     static bool AnyKeyDown();
 
+    // Rebindable actions by name (see KeyBindings): whether the action's key is held, or went
+    // down this frame. Unknown actions throw std::invalid_argument("unknown action NAME").
+    static bool GetAction(std::string_view action);
+    static bool GetActionDown(std::string_view action);
+
     // "Horizontal" and "Vertical": -1, 0 or 1 from arrows and WASD, or the left stick of a game
     // pad (dead zone 0.2, values in -1..1). Unknown axis names throw std::invalid_argument.
     static float GetAxisRaw(std::string_view axis);

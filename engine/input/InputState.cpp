@@ -101,6 +101,12 @@ bool InputState::AnyKeyDown() const {
            std::any_of(_mouseButtons.begin(), _mouseButtons.end(), down);
 }
 
+std::optional<KeyCode> InputState::FirstKeyDown() const {
+    for (int i = 0; i < KeyCodeCount; ++i)
+        if (_keys[static_cast<std::size_t>(i)].down) return static_cast<KeyCode>(i);
+    return std::nullopt;
+}
+
 bool InputState::MouseButton(int button) const {
     CheckButton(button);
     return _mouseButtons[button].held;
@@ -213,10 +219,10 @@ const std::vector<Touch>& InputState::Touches() const {
 float InputState::AxisRaw(std::string_view axis) const {
     float keys = 0, stick = 0;
     if (axis == "Horizontal") {
-        keys = KeyPair(*this, KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D);
+        keys = KeyPair(*this, KeyCode::LeftArrow, _bindings.KeyOf("move_left"), KeyCode::RightArrow, _bindings.KeyOf("move_right"));
         stick = _stick.x;
     } else if (axis == "Vertical") {
-        keys = KeyPair(*this, KeyCode::DownArrow, KeyCode::S, KeyCode::UpArrow, KeyCode::W);
+        keys = KeyPair(*this, KeyCode::DownArrow, _bindings.KeyOf("move_down"), KeyCode::UpArrow, _bindings.KeyOf("move_up"));
         stick = _stick.y;
     } else {
         throw std::invalid_argument("unknown axis " + std::string(axis));
@@ -248,6 +254,7 @@ void InputState::Rumble(float strength, float seconds) {
 
 void InputState::BeginFrame() {
     for (KeyFlags& k : _keys) k.down = k.up = false;
+    _padButtonDown.reset();
     for (KeyFlags& b : _mouseButtons) b.down = b.up = false;
     _scroll = {};
     std::erase_if(_fingers, [](Finger& f) { return !AdvanceFinger(f); });

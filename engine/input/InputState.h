@@ -14,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Math.h"
 #include "engine/input/InputEvent.h"
+#include "engine/input/KeyBindings.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 
@@ -71,6 +73,16 @@ public:
     bool KeyDown(KeyCode key) const;
     bool KeyUp(KeyCode key) const;
     bool AnyKeyDown() const;
+    // The first key (in KeyCode order) that went down this frame, if any: what a key prompt takes.
+    std::optional<KeyCode> FirstKeyDown() const;
+    // A bindable pad button went down (the window's pad feeds it beside the key it presses): what
+    // a pad prompt takes. Lasts the frame, like a key's down.
+    void PressPadButton(PadButton button) { _padButtonDown = button; }
+    std::optional<PadButton> PadButtonDown() const { return _padButtonDown; }
+
+    // The player's keys: the movement axes read them beside the arrows. Kept across Reset.
+    KeyBindings& Bindings() { return _bindings; }
+    const KeyBindings& Bindings() const { return _bindings; }
 
     bool MouseButton(int button) const;
     bool MouseButtonDown(int button) const;
@@ -121,6 +133,8 @@ private:
     Finger* FindFinger(int fingerId);
     void EndTouch(int fingerId, Vector2 position, TouchPhase phase);
 
+    KeyBindings _bindings;
+    std::optional<PadButton> _padButtonDown;
     std::array<KeyFlags, KeyCodeCount> _keys{};
     std::array<KeyFlags, 3> _mouseButtons{};
     Vector2 _mousePosition;

@@ -35,7 +35,8 @@ constexpr KeyRow KeyTable[] = {
     {SDLK_BACKQUOTE, KeyCode::BackQuote},
 };
 
-// Pad buttons that stand for keys, so menus and the hero answer a pad too.
+// The pad's cross stands for the arrows, so menus and the hero answer a pad too; the other
+// buttons press what the player's pad bindings say.
 struct PadButtonRow {
     SDL_GameControllerButton button;
     KeyCode key;
@@ -45,9 +46,21 @@ constexpr PadButtonRow PadButtonTable[] = {
     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, KeyCode::DownArrow},
     {SDL_CONTROLLER_BUTTON_DPAD_LEFT, KeyCode::LeftArrow},
     {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, KeyCode::RightArrow},
-    {SDL_CONTROLLER_BUTTON_A, KeyCode::Space},
-    {SDL_CONTROLLER_BUTTON_B, KeyCode::Escape},
-    {SDL_CONTROLLER_BUTTON_START, KeyCode::Return},
+};
+
+struct BindableButtonRow {
+    SDL_GameControllerButton sdl;
+    PadButton button;
+};
+constexpr BindableButtonRow BindableButtons[] = {
+    {SDL_CONTROLLER_BUTTON_A, PadButton::A},
+    {SDL_CONTROLLER_BUTTON_B, PadButton::B},
+    {SDL_CONTROLLER_BUTTON_X, PadButton::X},
+    {SDL_CONTROLLER_BUTTON_Y, PadButton::Y},
+    {SDL_CONTROLLER_BUTTON_BACK, PadButton::Back},
+    {SDL_CONTROLLER_BUTTON_START, PadButton::Start},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, PadButton::LeftShoulder},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, PadButton::RightShoulder},
 };
 
 float AxisValue(Sint16 raw) { return std::clamp(static_cast<float>(raw) / 32767.f, -1.f, 1.f); }
@@ -66,6 +79,19 @@ int GameButton(Uint8 sdlButton) {
     }
 }
 }  // namespace
+
+std::optional<PadButton> SdlInput::PadButtonFromSdl(SDL_GameControllerButton button) {
+    for (const BindableButtonRow& row : BindableButtons)
+        if (row.sdl == button) return row.button;
+    return std::nullopt;
+}
+
+std::optional<KeyCode> SdlInput::PadKey(const KeyBindings& bindings, SDL_GameControllerButton button) {
+    for (const PadButtonRow& row : PadButtonTable)
+        if (row.button == button) return row.key;
+    const std::optional<PadButton> bindable = PadButtonFromSdl(button);
+    return bindable ? bindings.KeyOfPadButton(*bindable) : std::nullopt;
+}
 
 SdlInput::SdlInput(InputState& state) : _state(state) {
     _state.SetRumbleSink([this](float strength, float seconds) { Rumble(strength, seconds); });
@@ -148,11 +174,20 @@ bool SdlInput::Handle(const SDL_Event& event, Vector2Int windowSize) {
     case SDL_CONTROLLERBUTTONUP: {
         if (!_pad || event.cbutton.which != _padId) return true;
         const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
-        for (const PadButtonRow& row : PadButtonTable) {
-            if (row.button != event.cbutton.button) continue;
-            _state.SetKey(row.key, down);
-            std::erase(_padKeysHeld, row.key);
-            if (down) _padKeysHeld.push_back(row.key);
+        const auto button = static_cast<SDL_GameControllerButton>(event.cbutton.button);
+        if (const std::optional<PadButton> bindable = PadButtonFromSdl(button); bindable && down) _state.PressPadButton(*bindable);
+        const std::optional<KeyCode> key = PadKey(_state.Bindings(), button);
+        if (!key) return true;
+        // A button lets go of the key it pressed, even when it was rebound while held.
+        const auto held = std::find_if(_padKeysHeld.begin(), _padKeysHeld.end(), [button](const auto& h) { return h.first == button; });
+        if (!down && held != _padKeysHeld.end()) {
+            _state.SetKey(held->second, false);
+            _padKeysHeld.erase(held);
+            return true;
+        }
+        if (down && held == _padKeysHeld.end()) {
+            _state.SetKey(*key, true);
+            _padKeysHeld.emplace_back(button, *key);
         }
         return true;
     }
@@ -187,7 +222,7 @@ void SdlInput::OpenPad(int deviceIndex) {
 
 void SdlInput::ClosePad() {
     if (!_pad) return;
-    for (KeyCode key : _padKeysHeld) _state.SetKey(key, false);
+    for (const auto& [button, key] : _padKeysHeld) _state.SetKey(key, false);
     _padKeysHeld.clear();
     SDL_GameControllerClose(_pad);
     _pad = nullptr;

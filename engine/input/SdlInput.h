@@ -1,16 +1,18 @@
 #pragma once
 // Turns the window's SDL events into InputState calls: keys through a table of key codes, the
 // mouse (position, buttons, wheel), fingers (normalized touch coordinates become pixels of the
-// window), and one game pad through SDL's game-controller layer (left stick, d-pad and a few
-// buttons, plugged in and out). Screen y is flipped so that y grows up from the bottom edge.
+// window), and one game pad through SDL's game-controller layer (left stick, d-pad and the
+// buttons the player's bindings map to keys, plugged in and out). Screen y is flipped so that y grows up from the bottom edge.
 // The mouse events SDL makes up from touches are ignored: real fingers arrive as themselves.
 
 #include <SDL.h>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/input/KeyBindings.h"
 #include "engine/input/KeyCode.h"
 
 class InputState;
@@ -31,6 +33,9 @@ public:
     bool HasPad() const { return _pad != nullptr; }
 
     static std::optional<KeyCode> KeyFromSdl(SDL_Keycode key);
+    // The key a pad button presses: the cross's arrow, or what the bindings give the button.
+    static std::optional<KeyCode> PadKey(const KeyBindings& bindings, SDL_GameControllerButton button);
+    static std::optional<PadButton> PadButtonFromSdl(SDL_GameControllerButton button);
 
 private:
     void OpenPad(int deviceIndex);
@@ -40,5 +45,5 @@ private:
     InputState& _state;
     SDL_GameController* _pad = nullptr;
     SDL_JoystickID _padId = -1;
-    std::vector<KeyCode> _padKeysHeld;  // let go when the pad goes away
+    std::vector<std::pair<SDL_GameControllerButton, KeyCode>> _padKeysHeld;  // let go when the pad goes away
 };

@@ -4,7 +4,6 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
-#include "engine/audio/Audio.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -19,6 +18,7 @@
 #include "game/frame/VexUtils.h"
 #include "game/items/Item.h"
 #include "game/items/ItemData.h"
+#include "game/sound/SoundManager.h"
 
 using VexCore::Person;
 using VexCore::StatusType;
@@ -173,7 +173,7 @@ void Weapon::PlaySound() {
     const ItemData* data = item ? item->Data() : nullptr;
     if (!data || data->useSound == Sound::none) return;
     // Straight to the mixer until the game's sound service (with the sound switch) exists.
-    if (Audio* audio = Audio::Current()) audio->PlayOneShot(std::string(SoundName(data->useSound)));
+    SoundManager::Play(data->useSound);
 }
 
 void Weapon::CheckAndPlaySound() {

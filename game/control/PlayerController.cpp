@@ -1,13 +1,17 @@
 #include "game/control/PlayerController.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputState.h"
+#include "engine/input/KeyBindings.h"
 #include "game/combat/Targets.h"
 #include "game/control/Joystic.h"
 #include "game/entities/Person.h"
+#include "game/sound/Vibrator.h"
 #include "game/world/ModelTool.h"
 
 namespace {
@@ -20,7 +24,9 @@ constexpr float Shortest = 1e-5f;
 // Moving less sideways than this keeps the hero facing the side it faced.
 constexpr float FacingThreshold = 0.1f;
 
-constexpr const char* NumberKeys[] = {"1", "2", "3", "4", "5"};
+// The quick-switch slots: rebindable actions, on the number keys unless the player moved them.
+constexpr const char* SlotActions[] = {"slot1", "slot2", "slot3", "slot4", "slot5"};
+constexpr KeyCode SlotKeys[] = {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3, KeyCode::Alpha4, KeyCode::Alpha5};
 
 Vector2 Normalize(Vector2 v) {
     const float length = v.Magnitude();
@@ -36,8 +42,13 @@ PlayerController::PlayerController()
 PlayerController* PlayerController::Instance() { return _instance.Get(); }
 VexCore::Person* PlayerController::Person() const { return _person.Get(); }
 
+void PlayerController::DefineActions(KeyBindings& bindings) {
+    for (int i = 0; i < 5; ++i) bindings.Define(SlotActions[i], "Slot " + std::to_string(i + 1), SlotKeys[i]);
+}
+
 void PlayerController::Awake() {
     _instance = this;
+    DefineActions(InputState::Current().Bindings());
     _person = GetComponent<VexCore::Person>();
     VexCore::Person* hero = _person.Get();
     if (!hero) return;
@@ -69,7 +80,7 @@ void PlayerController::Update() {
 
 void PlayerController::ReadNumberKeys() {
     for (int i = 0; i < 5; ++i)
-        if (Input::GetKeyDown(NumberKeys[i])) OnNumPressed(i);
+        if (Input::GetActionDown(SlotActions[i])) OnNumPressed(i);
 }
 
 void PlayerController::Move(VexCore::Person& hero) {
@@ -108,7 +119,7 @@ void PlayerController::OnPersonStarted(VexCore::Person& hero) {
 
 void PlayerController::OnDotStep(const StatusList::StatusPtr& status) {
     if (status->type != VexCore::StatusType::curhp) return;
-    // A hurting tick vibrates the device here (Vibrator.Execute) once the haptics service exists.
+    if (status->value < 0) Vibrator::Execute();
 }
 
 void PlayerController::OnStatusRemoved(const StatusList::StatusPtr& status) {

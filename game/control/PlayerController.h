@@ -1,6 +1,6 @@
 #pragma once
 // The player's hold on the hero: the joystick (or the keyboard's and game pad's axes) becomes the
-// hero's movement and facing, number keys pick quick slots, and whenever the hero stands still
+// hero's movement and facing, the slot keys pick quick slots, and whenever the hero stands still
 // it attacks the best target within reach on its own. It also counts the hero's time alive.
 //
 // Sits on the hero's actor template beside its Person.
@@ -14,6 +14,7 @@
 #include "game/entities/StatusList.h"
 #include "game/frame/Timer.h"
 
+class KeyBindings;
 namespace VexCore {
 class Person;
 }
@@ -26,8 +27,11 @@ public:
     static PlayerController* Instance();
     // The hero.
     VexCore::Person* Person() const;
-    // The top-row keys 1 to 5 were pressed: 0 to 4.
+    // The keys of the quick slots 1 to 5 (the top-row numbers unless rebound) were pressed: 0 to 4.
     static inline CallbackList<int> OnNumPressed;
+    // Adds the controller's rebindable actions ("slot1".."slot5") to the player's keys; the
+    // movement actions are the input's own.
+    static void DefineActions(KeyBindings& bindings);
 
     void Awake() override;
     void OnEnable() override;

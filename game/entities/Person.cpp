@@ -27,6 +27,7 @@
 #include "game/items/Inventory.h"
 #include "game/items/ItemData.h"
 #include "game/navigation/PersonTargetPoint.h"
+#include "game/sound/SoundManager.h"
 #include "game/world/GoFabric.h"
 #include "game/world/LootGenerator.h"
 #include "game/world/PersonCulling.h"
@@ -359,7 +360,7 @@ void Person::OnStatusRemoved(const StatusList::StatusPtr& status) {
 void Person::OnDotStep(const StatusList::StatusPtr& status) {
     if (!status->isDot || status->type != StatusType::curhp) return;
     Blink(BlinkSeconds);
-    // The hit sound (hitSound, hit1 for none) is played by the sound service.
+    SoundManager::Play(_data && _data->hitSound != Sound::none ? _data->hitSound : Sound::hit1);
     EventManager::TriggerEvent(Events::OnDot{this, status});
     // A modifier that names its source is that source's; a plain hit is the last attacker's.
     const Entity* source = FindEntity(status->ObjectId());
@@ -392,7 +393,7 @@ void Person::OnDeath() {
     }
     for (const Ref<Person>& summon : summons)
         if (Person* s = summon.Get()) s->Kill();
-    // The die sound is played by the sound service.
+    SoundManager::Play(Sound::die);
     if (ImprovedAnimator* animator = _improvedAnimator.Get()) animator->Die();
     SetCanMove(false);
     Tweens::KillTweensOf(transform());

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "game/frame/Sound.h"
 
 namespace VexCore {
 class Person;
@@ -90,6 +91,11 @@ struct HideWindow {
 };
 
 struct Reset {};
+
+// Someone asks for a sound effect (SoundManager::Play); the sound service plays it.
+struct PlaySound {
+    Sound sound = Sound::none;
+};
 
 namespace WindowParams {
 
@@ -176,4 +182,13 @@ struct SettingsValueUpdate {
 
     SettingsUpdateType type;
     bool value;  // the new setting
+};
+
+// A volume slider of the settings moved (and once at start-up): the volume, 0..1, that the music
+// (type Music) or the effects (type Sound) play at while their switch is on.
+struct SettingsVolumeUpdate {
+    SettingsVolumeUpdate(SettingsUpdateType which, float newVolume) : type(which), volume(newVolume) {}
+
+    SettingsUpdateType type;
+    float volume;
 };

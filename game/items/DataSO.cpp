@@ -31,6 +31,30 @@ void ReadField(const json& object, const char* key, std::string_view prefix, T& 
         throw FieldError(std::string(prefix) + "." + key + ": wrong type");
     }
 }
+// "zoneMusic": clip names; "clips": [{"sound": "hit1", "clip": "hit1"}, ...].
+void ReadAudioLists(const json& audio, AudioData& out) {
+    if (auto it = audio.find("zoneMusic"); it != audio.end()) {
+        if (!it->is_array()) throw FieldError("audioData.zoneMusic: must be an array of clip names");
+        for (std::size_t i = 0; i < it->size(); ++i) {
+            const json& name = (*it)[i];
+            if (!name.is_string()) throw FieldError("audioData.zoneMusic[" + std::to_string(i) + "]: must be a clip name");
+            out.zoneMusic.push_back(name.get<std::string>());
+        }
+    }
+    if (auto it = audio.find("clips"); it != audio.end()) {
+        if (!it->is_array()) throw FieldError("audioData.clips: must be an array");
+        for (std::size_t i = 0; i < it->size(); ++i) {
+            const json& row = (*it)[i];
+            const std::string where = "audioData.clips[" + std::to_string(i) + "]";
+            if (!row.is_object() || !row.contains("sound") || !row["sound"].is_string() || !row.contains("clip") ||
+                !row["clip"].is_string())
+                throw FieldError(where + ": must be {\"sound\": NAME, \"clip\": NAME}");
+            const std::optional<Sound> sound = SoundFromName(row["sound"].get<std::string>());
+            if (!sound) throw FieldError(where + ".sound: unknown sound \"" + row["sound"].get<std::string>() + "\"");
+            out.clips.push_back({*sound, row["clip"].get<std::string>()});
+        }
+    }
+}
 }  // namespace
 
 DataSO DataSO::Read(const json& root) {
@@ -48,8 +72,9 @@ DataSO DataSO::Read(const json& root) {
         ReadField(prefabs, "gemsPanel", "prefabs", data.prefabs.gemsPanel);
     }
     if (auto it = root.find("audioData"); it != root.end()) {
-        CheckKeys(*it, "audioData", {"music"});
+        CheckKeys(*it, "audioData", {"music", "zoneMusic", "clips"});
         ReadField(*it, "music", "audioData", data.audioData.music);
+        ReadAudioLists(*it, data.audioData);
     }
     if (auto it = root.find("poolAssets"); it != root.end()) {
         if (!it->is_array()) throw FieldError("poolAssets: must be an array of template names");

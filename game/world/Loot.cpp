@@ -1,3 +1,4 @@
+#include "game/sound/SoundManager.h"
 #include "game/world/Loot.h"
 
 #include <fmt/format.h>
@@ -5,7 +6,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Random.h"
@@ -76,7 +76,7 @@ void Loot::PickUp(VexCore::Person& looter) {
         const std::string text = data ? fmt::format("+{} {}", _item->stack, data->GetLabel()) : fmt::format("+{}", _item->stack);
         fabric->PopUpImage({at.x, at.y}, text, PopUpColors::Gain(), data ? data->icon : nullptr, CountMessageSeconds);
     }
-    if (Audio* audio = Audio::Current()) audio->PlayOneShot(std::string(SoundName(Sound::collect_loot)));
+    SoundManager::Play(Sound::collect_loot);
     looter.inventory->addItem(_item);
     Release();
 }

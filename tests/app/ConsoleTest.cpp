@@ -134,9 +134,9 @@ TEST_F(CoreCommandsTest, TheGameSceneRunsTheServices) {
     EXPECT_EQ(ToolBox::RegisteredNames(),
               (std::vector<std::string>{"FabricDataTool", "AdsController", "VideoManagerTool", "HealerLoader", "PersonCulling",
                                         "GoFabric", "ModelTool", "DatabaseTool", "Pool", "UIEventListener", "SkinController",
-                                        "HPSliderProcessor", "DotProcessing", "PopUpProcessor", "AttachRecipeManager", "Speeder",
-                                        "MessageCarousel", "MessageCarouselController", "GameShop", "TargetPlayerTool", "LevelTool",
-                                        "Minimap", "UpdateTool"}));
+                                        "Settings", "HPSliderProcessor", "DotProcessing", "PopUpProcessor", "AttachRecipeManager",
+                                        "Speeder", "SoundManager", "MusicManager", "MessageCarousel", "MessageCarouselController",
+                                        "GameShop", "TargetPlayerTool", "LevelTool", "Minimap", "Vibrator", "UpdateTool"}));
     _console.Execute("step 3");
     for (const LogMessage& m : Log::History()) EXPECT_NE(m.type, LogType::Exception) << m.text;
 }

@@ -63,14 +63,15 @@ TEST_F(WindowNavigationTest, TheInventoryIsWalkedByArrowsAndItsItemOpenedAndClos
     EXPECT_NE(Focused(), first);
     Tap("return");
     EXPECT_EQ(TopName(), "InventoryItemWindow");
-    // Escape closes the top window only, then the one below it, then does nothing here.
+    // Escape closes the top window only, then the one below it; with no window left it brings up
+    // the pause menu.
     Tap("escape");
     EXPECT_EQ(TopName(), "InventoryWindow");
     Tap("escape");
     EXPECT_TRUE(Windows().Queue().empty());
     EXPECT_FALSE(Frame()->ActiveSelf());
     Tap("escape");
-    EXPECT_TRUE(Windows().Queue().empty());
+    EXPECT_EQ(TopName(), "PauseWindow");
 }
 
 TEST_F(WindowNavigationTest, ARecipeOfTheCraftingWindowIsReachedAndOpenedWithTheGamePadsStickAndA) {

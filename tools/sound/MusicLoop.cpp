@@ -7,10 +7,17 @@
 #include "tools/sound/Synth.h"
 
 namespace {
-constexpr double Beat = 60.0 / MusicLoop::BeatsPerMinute;
-constexpr double Eighth = Beat / 2;
-constexpr double Sixteenth = Beat / 4;
-constexpr double Bar = Beat * 4;
+// The note lengths of the loop being rendered, set from its style.
+struct Timing {
+    double beat;
+    double eighth;
+    double sixteenth;
+    double bar;
+    float pitch;  // frequency factor of the transposition
+};
+Timing T{};
+
+float Note(const char* name) { return Synth::NoteFrequency(name) * T.pitch; }
 
 struct Chord {
     const char* root;   // bass octave
@@ -37,18 +44,20 @@ const BarRow Song[MusicLoop::Bars] = {
     {&G, "B5 - D6 - G6 - F6 D6"},   {&G, "B5 - G5 - D5 - . ."},
 };
 
+MusicLoop::Style Current{};
+
 void Lead(const char* note, double start, double length, std::vector<float>& out) {
     Voice v;
-    v.wave = Wave::Square;
-    v.duty = 0.25f;
+    v.wave = Current.leadWave;
+    v.duty = Current.leadDuty;
     v.start = static_cast<float>(start);
     v.length = static_cast<float>(length * 0.95);
-    v.freqStart = v.freqEnd = Synth::NoteFrequency(note);
+    v.freqStart = v.freqEnd = Note(note);
     v.volume = 0.22f;
     v.attack = 0.006f;
     v.decay = 1.5f;
     v.sustain = 0.55f;
-    v.vibratoHz = length > Beat ? 5.5f : 0.f;  // long notes sing a little
+    v.vibratoHz = length > T.beat ? 5.5f : 0.f;  // long notes sing a little
     v.vibratoDepth = 0.006f;
     Synth::Render(v, out, true);
 }
@@ -59,12 +68,12 @@ void Melody(const BarRow& bar, double barStart, std::vector<float>& out) {
     double noteStart = 0;
     int length = 0, index = 0;
     const auto flush = [&] {
-        if (!note.empty()) Lead(note.c_str(), noteStart, length * Eighth, out);
+        if (!note.empty()) Lead(note.c_str(), noteStart, length * T.eighth, out);
         note.clear();
         length = 0;
     };
     while (steps >> step) {
-        const double at = barStart + index++ * Eighth;
+        const double at = barStart + index++ * T.eighth;
         if (step == "-") {
             if (!note.empty()) ++length;
             continue;
@@ -81,14 +90,14 @@ void Melody(const BarRow& bar, double barStart, std::vector<float>& out) {
 
 void Bass(const Chord& chord, double barStart, std::vector<float>& out) {
     // Root on the beats, the octave between, for a walking chiptune bass.
-    const float root = Synth::NoteFrequency(chord.root);
+    const float root = Note(chord.root);
     const float pattern[8] = {1, 0, 1, 2, 1, 0, 2, 1.5f};
     for (int i = 0; i < 8; ++i) {
         if (pattern[i] == 0) continue;
         Voice v;
         v.wave = Wave::Triangle;
-        v.start = static_cast<float>(barStart + i * Eighth);
-        v.length = static_cast<float>(Eighth * 0.9);
+        v.start = static_cast<float>(barStart + i * T.eighth);
+        v.length = static_cast<float>(T.eighth * 0.9);
         v.freqStart = v.freqEnd = root * pattern[i];
         v.volume = 0.45f;
         v.attack = 0.004f;
@@ -104,9 +113,9 @@ void Arpeggio(const Chord& chord, double barStart, std::vector<float>& out) {
         Voice v;
         v.wave = Wave::Square;
         v.duty = 0.125f;
-        v.start = static_cast<float>(barStart + i * Sixteenth);
-        v.length = static_cast<float>(Sixteenth * 0.8);
-        v.freqStart = v.freqEnd = Synth::NoteFrequency(chord.tones[Order[i % 4]]) * 2;
+        v.start = static_cast<float>(barStart + i * T.sixteenth);
+        v.length = static_cast<float>(T.sixteenth * 0.8);
+        v.freqStart = v.freqEnd = Note(chord.tones[Order[i % 4]]) * 2;
         v.volume = 0.06f;
         v.attack = 0.002f;
         v.decay = 2;
@@ -170,7 +179,7 @@ void Drums(int barIndex, double barStart, std::vector<float>& out) {
     const bool fill = barIndex % 8 == 7;  // the last bar of each half leads into the next
     const auto seed = [&](int step) { return static_cast<std::uint32_t>(1000 + barIndex * 16 + step); };
     for (int step = 0; step < 16; ++step) {
-        const double at = barStart + step * Sixteenth;
+        const double at = barStart + step * T.sixteenth;
         if (step == 0 || step == 8 || (step == 10 && barIndex % 2 == 1)) Kick(at, out);
         if (step == 4 || step == 12 || (fill && step >= 13)) Snare(at, seed(step), out);
         if (step % 2 == 0) Hat(at, seed(step) + 500, step % 4 == 0 ? 0.12f : 0.07f, out);
@@ -178,10 +187,24 @@ void Drums(int barIndex, double barStart, std::vector<float>& out) {
 }
 }  // namespace
 
-std::vector<float> MusicLoop::Render() {
-    std::vector<float> out(static_cast<std::size_t>(std::lround(Seconds() * Synth::SampleRate)), 0.f);
-    for (int i = 0; i < Bars; ++i) {
-        const double start = i * Bar;
+MusicLoop::Style MusicLoop::ZoneStyle(int zone) {
+    // Each zone a little further from home: its own key, pace and voice.
+    static constexpr int Transpose[ZoneCount] = {2, -3, 5, -5, 7, -2};
+    static constexpr int Tempo[ZoneCount] = {108, 92, 116, 84, 124, 100};
+    static constexpr Wave Lead[ZoneCount] = {Wave::Square, Wave::Triangle, Wave::Square, Wave::Saw, Wave::Square, Wave::Triangle};
+    static constexpr float Duty[ZoneCount] = {0.5f, 0.5f, 0.125f, 0.5f, 0.25f, 0.5f};
+    const int i = (zone < 1 ? 1 : zone > ZoneCount ? ZoneCount : zone) - 1;
+    return {Tempo[i], 8, Transpose[i], Lead[i], Duty[i]};
+}
+
+std::vector<float> MusicLoop::Render(const Style& style) {
+    Current = style;
+    const double beat = 60.0 / style.beatsPerMinute;
+    T = {beat, beat / 2, beat / 4, beat * 4, std::pow(2.f, static_cast<float>(style.transpose) / 12.f)};
+    const int bars = style.bars < 1 ? 1 : style.bars > Bars ? Bars : style.bars;
+    std::vector<float> out(static_cast<std::size_t>(std::lround(bars * T.bar * Synth::SampleRate)), 0.f);
+    for (int i = 0; i < bars; ++i) {
+        const double start = i * T.bar;
         Melody(Song[i], start, out);
         Bass(*Song[i].chord, start, out);
         Arpeggio(*Song[i].chord, start, out);

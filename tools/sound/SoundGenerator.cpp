@@ -118,6 +118,10 @@ std::string SoundGenerator::EffectFile(const SoundEffectRow& row) {
 
 std::string SoundGenerator::MusicFile() { return WavWriter::Encode(Synth::ToPcm16(MusicLoop::Render()), Synth::SampleRate); }
 
+std::string SoundGenerator::ZoneMusicFile(int zone) {
+    return WavWriter::Encode(Synth::ToPcm16(MusicLoop::Render(MusicLoop::ZoneStyle(zone))), Synth::SampleRate);
+}
+
 std::vector<std::string> SoundGenerator::WriteAll(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
     std::vector<std::string> written;
@@ -127,6 +131,10 @@ std::vector<std::string> SoundGenerator::WriteAll(const std::filesystem::path& f
     }
     Files::WriteAtomic(folder / (std::string(MusicName) + ".wav"), MusicFile());
     written.emplace_back(MusicName);
+    for (int zone = 1; zone <= MusicLoop::ZoneCount; ++zone) {
+        Files::WriteAtomic(folder / (ZoneMusicName(zone) + ".wav"), ZoneMusicFile(zone));
+        written.push_back(ZoneMusicName(zone));
+    }
     std::string stamp;
     for (const std::string& name : written) stamp += name + "\n";
     Files::WriteAtomic(folder / StampName, stamp);

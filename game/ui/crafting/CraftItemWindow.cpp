@@ -1,8 +1,8 @@
+#include "game/sound/SoundManager.h"
 #include "game/ui/crafting/CraftItemWindow.h"
 
 #include <stdexcept>
 
-#include "engine/audio/Audio.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -27,7 +27,7 @@
 
 namespace {
 void PlaySound(Sound sound) {
-    if (Audio* audio = Audio::Current()) audio->PlayOneShot(std::string(SoundName(sound)));
+    SoundManager::Play(sound);
 }
 }  // namespace
 

@@ -39,6 +39,7 @@ const FieldTable& SceneContext::Fields() const {
         Field::Of<&SceneContext::videoDialogWindow>("videoDialogWindow"),
         Field::Of<&SceneContext::confidentialityWindow>("confidentialityWindow"),
         Field::Of<&SceneContext::shopWindow>("shopWindow"),
+        Field::Of<&SceneContext::pauseWindow>("pauseWindow"),
     };
     return table;
 }

@@ -39,6 +39,7 @@ public:
     Ref<VideoDialogWindow> videoDialogWindow;
     Ref<Window> confidentialityWindow;
     Ref<Window> shopWindow;
+    Ref<Window> pauseWindow;
 
     void Awake() override;
     // One path field per reference, under its own name.

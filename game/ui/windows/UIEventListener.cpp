@@ -23,7 +23,7 @@ constexpr WindowId BuiltWindows[] = {WindowId::StatusWindow, WindowId::BuyDialog
                                      WindowId::VideoDialog,  WindowId::InventoryWindow, WindowId::InventoryItemWindow,
                                      WindowId::DeathWindow,  WindowId::CraftWindow,     WindowId::CraftItemWindow,
                                      WindowId::ShopWindow,   WindowId::SelectLocation,  WindowId::SkinsWindow,
-                                     WindowId::GemsShopWindow, WindowId::RewardWindow};
+                                     WindowId::GemsShopWindow, WindowId::RewardWindow, WindowId::SettingsWindow, WindowId::PauseWindow};
 
 bool IsBuilt(WindowId id) { return std::find(std::begin(BuiltWindows), std::end(BuiltWindows), id) != std::end(BuiltWindows); }
 }  // namespace
@@ -76,6 +76,7 @@ void UIEventListener::Register(SceneContext& context) {
         {WindowId::Dialog, context.dialogWindow.Get()},
         {WindowId::VideoDialog, context.videoDialogWindow.Get()},
         {WindowId::ShopWindow, context.shopWindow.Get()},
+        {WindowId::PauseWindow, context.pauseWindow.Get()},
     };
     std::string missing;
     for (const auto& [id, window] : order) {

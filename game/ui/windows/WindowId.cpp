@@ -5,7 +5,7 @@
 #include "engine/core/EnumNames.h"
 
 namespace {
-constexpr EnumNames<WindowId, 19> Names({{
+constexpr EnumNames<WindowId, 20> Names({{
     {WindowId::InventoryWindow, "InventoryWindow"},
     {WindowId::CraftWindow, "CraftWindow"},
     {WindowId::Warehouse, "Warehouse"},
@@ -25,6 +25,7 @@ constexpr EnumNames<WindowId, 19> Names({{
     {WindowId::SkinsWindow, "SkinsWindow"},
     {WindowId::RewardWindow, "RewardWindow"},
     {WindowId::ShopWindow, "ShopWindow"},
+    {WindowId::PauseWindow, "PauseWindow"},
 }});
 }  // namespace
 

@@ -27,6 +27,7 @@ enum class WindowId : int {
     SkinsWindow = 16,
     RewardWindow = 17,
     ShopWindow = 19,
+    PauseWindow = 20,
 };
 
 // "StatusWindow"; "" for a number that names no id.

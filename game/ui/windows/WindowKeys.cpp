@@ -11,6 +11,7 @@
 #include "engine/input/InputState.h"
 #include "engine/services/RewardedVideoOverlay.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/pause/PauseWindow.h"
 #include "game/ui/windows/UIEventListener.h"
 
 namespace {
@@ -57,6 +58,7 @@ void WindowKeys::Update() {
     const int stick = StickStep();
     UIEventListener* windows = UIEventListener::TryInstance();
     Window* top = windows ? windows->TopWindow() : nullptr;
+    const bool noWindow = top == nullptr;
     if (top && !top->gameObject().ActiveSelf()) top = nullptr;
     _focus.SetRoot(top ? &top->transform() : nullptr);
 
@@ -77,6 +79,8 @@ void WindowKeys::Update() {
                 if (Input::GetKeyDown(arrow.key)) _focus.Move(arrow.direction);
             if (stick >= 0) _focus.Move(static_cast<FocusDirection>(stick));
         }
+    } else if (escape && noWindow) {
+        PauseWindow::OpenWhenNoWindow();
     }
     ShowFrame();
 }

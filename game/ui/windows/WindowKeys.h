@@ -4,7 +4,7 @@
 // layout decides the order, see FocusNavigator); Enter, Space or the pad's A click the focused
 // control, or answer yes when nothing is focused and the window asks something; Escape or the
 // pad's B close the top window as its close button would (and skip a playing video instead).
-// With no window open the keys do nothing here. The console overlay takes the keys while it is
+// With no window open Escape brings up the pause menu. The console overlay takes the keys while it is
 // open, so the game never sees them then.
 
 #include "engine/core/Component.h"

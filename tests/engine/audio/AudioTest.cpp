@@ -169,4 +169,22 @@ TEST_F(AudioTest, TheMixerPlaysMusicAndOverlappingEffectsOnASilentDevice) {
     mixer->StopMusic();
     EXPECT_FALSE(mixer->IsMusicPlaying());
 }
+// Two loop tracks sound at once, each at its own volume and clock, apart from the effects' volume.
+TEST_F(AudioTest, LoopTracksPlayTogetherAtTheirOwnVolumes) {
+    audio.SetEffectVolume(0.2f);
+    ASSERT_TRUE(audio.PlayLoop(0, audio.Clip("music"), 0.8f));
+    audio.Step(0.5);
+    ASSERT_TRUE(audio.PlayLoop(1, audio.Clip("hit"), 0));
+    audio.Step(0.75);
+    audio.SetLoopVolume(1, 3);
+    EXPECT_FLOAT_EQ(Null().LoopTrack(0).volume, 0.8f);
+    EXPECT_NEAR(Null().LoopTrack(0).position, 1.25, 1e-9);
+    EXPECT_FLOAT_EQ(Null().LoopTrack(1).volume, 1) << "clamped";
+    EXPECT_NEAR(Null().LoopTrack(1).position, 0.25, 1e-9) << "the 0.5 s clip went round once";
+    audio.StopLoop(0);
+    EXPECT_FALSE(audio.IsLoopPlaying(0));
+    EXPECT_TRUE(audio.IsLoopPlaying(1));
+    EXPECT_FALSE(audio.PlayLoop(2, audio.Clip("music"), 1)) << "no third track";
+    EXPECT_FALSE(audio.PlayLoop(0, audio.Clip("missing"), 1));
+}
 }  // namespace

@@ -8,7 +8,8 @@ TEST(WindowIdTest, IdsReadByNameOrNumberAndNothingElse) {
     EXPECT_EQ(ParseWindowId("StatusWindow"), WindowId::StatusWindow);
     EXPECT_EQ(ParseWindowId("5"), WindowId::StatusWindow);
     EXPECT_EQ(ParseWindowId("19"), WindowId::ShopWindow);
-    for (const char* bad : {"18", "20", "-1", "", "statuswindow", "5x", " 5"}) EXPECT_EQ(ParseWindowId(bad), std::nullopt) << bad;
+    EXPECT_EQ(ParseWindowId("PauseWindow"), WindowId::PauseWindow);
+    for (const char* bad : {"18", "21", "-1", "", "statuswindow", "5x", " 5"}) EXPECT_EQ(ParseWindowId(bad), std::nullopt) << bad;
     EXPECT_EQ(WindowIdText(WindowId::RewardWindow), "RewardWindow");
     EXPECT_EQ(WindowIdText(static_cast<WindowId>(18)), "18");
 }
