@@ -34,10 +34,10 @@ ConsoleReply EffectsCommand(ActorNumbers& numbers, const Console::Args& args) {
                                      {"type", VexCore::StatusTypeName(status->type)},
                                      {"value", Console::JsonNumber(status->Value())},
                                      {"left", Console::JsonNumber(status->timeout)},
-                                     {"stack", status->stack},
+                                     {"stack", status->stack.Get()},
                                      {"icon", icon}});
         lines.push_back(fmt::format("{} {} {:g} {:.1f}s left x{}{}", id, VexCore::StatusTypeName(status->type), status->Value(),
-                                    status->timeout, status->stack, icon ? " (icon)" : ""));
+                                    status->timeout, status->stack.Get(), icon ? " (icon)" : ""));
     }
     r.text = fmt::format("#{} speed {:g}; {}; panel {}", numbers.NumberOf(p), p.statusList.Spd(),
                          lines.empty() ? "no timed effects" : fmt::format("{}", fmt::join(lines, ", ")), panel ? "shown" : "none");

@@ -51,16 +51,16 @@ void Transform::ForgetWorldPose() {
 
 Vector3 Transform::Position() const { return WorldPose().position; }
 
-void Transform::SetPosition(Vector3 world) {
-    _localPosition = _parent ? _parent->InverseTransformPoint(world) : world;
-    Moved();
-}
+void Transform::SetPosition(Vector3 world) { Write(_localPosition, _parent ? _parent->InverseTransformPoint(world) : world); }
 
 Vector3 Transform::LocalEulerAngles() const { return {0, _localTurned ? 180.f : 0.f, Wrap360(_localAngle)}; }
 
-void Transform::SetLocalEulerAngles(Vector3 euler) {
-    _localTurned = YawIsTurn(euler.y);
-    _localAngle = euler.z;
+void Transform::SetLocalEulerAngles(Vector3 euler) { SetLocalTurn(YawIsTurn(euler.y), euler.z); }
+
+void Transform::SetLocalTurn(bool turned, float angle) {
+    if (SameBits(turned, _localTurned) && SameBits(angle, _localAngle)) return;
+    _localTurned = turned;
+    _localAngle = angle;
     Moved();
 }
 
@@ -72,14 +72,12 @@ Vector3 Transform::EulerAngles() const {
 void Transform::SetEulerAngles(Vector3 world) {
     const bool turned = YawIsTurn(world.y);
     if (!_parent) {
-        _localTurned = turned;
-        _localAngle = world.z;
+        SetLocalTurn(turned, world.z);
     } else {
         const Pose& p = _parent->WorldPose();
-        _localTurned = turned != p.turned;
-        _localAngle = world.z - (_localTurned ? -p.angle : p.angle);
+        const bool localTurned = turned != p.turned;
+        SetLocalTurn(localTurned, world.z - (localTurned ? -p.angle : p.angle));
     }
-    Moved();
 }
 
 float Transform::Angle() const { return Wrap360(WorldPose().angle); }

@@ -6,6 +6,8 @@
 // is taken as the turn when it is nearer 180 than 0. A turned transform mirrors x for everything
 // under it. Children keep their sibling order; drawing and hit-testing use it.
 
+#include <bit>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -30,15 +32,15 @@ public:
     Transform* Root();
 
     Vector3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vector3 p) { _localPosition = p; Moved(); }
+    void SetLocalPosition(Vector3 p) { Write(_localPosition, p); }
     Vector3 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vector3 s) { _localScale = s; Moved(); }
+    void SetLocalScale(Vector3 s) { Write(_localScale, s); }
     Vector3 LocalEulerAngles() const;
     void SetLocalEulerAngles(Vector3 euler);
     float LocalAngle() const { return _localAngle; }
-    void SetLocalAngle(float degrees) { _localAngle = degrees; Moved(); }
+    void SetLocalAngle(float degrees) { Write(_localAngle, degrees); }
     bool LocalTurned() const { return _localTurned; }
-    void SetLocalTurned(bool turned) { _localTurned = turned; Moved(); }
+    void SetLocalTurned(bool turned) { Write(_localTurned, turned); }
 
     Vector3 Position() const;
     void SetPosition(Vector3 world);
@@ -73,6 +75,19 @@ private:
     void Moved() {
         if (_worldKnown) ForgetWorldPose();
     }
+    // A write of a local value that leaves it as it was, bit for bit, keeps the world poses here
+    // and below: actors set their turn, aim and position every frame, mostly to what they are.
+    template <class T>
+    void Write(T& field, T value) {
+        if (SameBits(field, value)) return;
+        field = value;
+        Moved();
+    }
+    // Both parts of the local rotation at once, as one write.
+    void SetLocalTurn(bool turned, float angle);
+    static bool SameBits(bool a, bool b) { return a == b; }
+    static bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+    static bool SameBits(Vector3 a, Vector3 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
     void ForgetWorldPose();
     static Vector3 Rotate(float angle, bool turned, Vector3 v);
     static Vector3 Unrotate(float angle, bool turned, Vector3 v);

@@ -37,6 +37,7 @@ bool ParseFloat(std::string_view text, float& out) {
 }  // namespace
 
 void Status::Attach(StatusList* list) {
+    if (_acts) ++list->_acting;
     for (StatusList*& slot : _lists)
         if (!slot) {
             slot = list;
@@ -48,13 +49,25 @@ void Status::Attach(StatusList* list) {
 void Status::Detach(StatusList* list) {
     if (auto more = std::find(_moreLists.begin(), _moreLists.end(), list); more != _moreLists.end()) {
         _moreLists.erase(more);
+        if (_acts) --list->_acting;
         return;
     }
     for (StatusList*& slot : _lists)
         if (slot == list) {
             slot = nullptr;
+            if (_acts) --list->_acting;
             return;
         }
+}
+
+void Status::NoteActs() {
+    const bool acts = Acts();
+    if (acts == _acts) return;
+    _acts = acts;
+    const int delta = acts ? 1 : -1;
+    for (StatusList* list : _lists)
+        if (list) list->_acting += delta;
+    for (StatusList* list : _moreLists) list->_acting += delta;
 }
 
 void Status::NoteChange() {

@@ -8,7 +8,9 @@
 //
 // The lists that hold a modifier keep its sums cached. The fields that enter a sum (type,
 // operation, value, isDot, upStep, level) are Watched: they read and write like plain fields,
-// and every write, direct ones included, tells those lists to sum that type afresh.
+// and every write, direct ones included, tells those lists to sum that type afresh. The fields
+// that decide whether the modifier has anything to do in a list's Update (isDot, stack,
+// timeoutMax) are Watched too, so that each list counts the modifiers it must visit there.
 
 #include <array>
 #include <memory>
@@ -25,9 +27,14 @@ namespace VexCore {
 
 class Status {
 public:
-    // A field that enters the sums: it converts to its value, and a write tells the lists that
-    // hold the modifier, before (the old type's sum) and after (the new one's).
-    template <class T>
+    // What a write of a Watched field concerns: the sums of the modifier's type (the lists hear
+    // before the write, for the old type's sum, and after it, for the new one's), whether the
+    // modifier has work in StatusList::Update (see Acts), or both.
+    enum class Concerns : unsigned char { Sums = 1, Update = 2, Both = Sums | Update };
+
+    // A field the lists holding the modifier must hear about: it converts to its value, and a
+    // write tells them what it concerns.
+    template <class T, Concerns What = Concerns::Sums>
     class Watched {
     public:
         Watched(Status* owner, T initial) : _value(initial), _owner(owner) {}
@@ -37,13 +44,28 @@ public:
         // Takes the other's value; the field stays its own modifier's.
         Watched& operator=(const Watched& other) { return *this = other._value; }
         Watched& operator=(T newValue) {
-            _owner->NoteChange();
+            constexpr bool sums = (static_cast<unsigned>(What) & static_cast<unsigned>(Concerns::Sums)) != 0;
+            constexpr bool update = (static_cast<unsigned>(What) & static_cast<unsigned>(Concerns::Update)) != 0;
+            if constexpr (sums) _owner->NoteChange();
             _value = newValue;
-            _owner->NoteChange();
+            if constexpr (sums) _owner->NoteChange();
+            if constexpr (update) _owner->NoteActs();
             return *this;
         }
         Watched& operator+=(T delta) { return *this = _value + delta; }
         Watched& operator-=(T delta) { return *this = _value - delta; }
+        Watched& operator++() { return *this = _value + 1; }
+        Watched& operator--() { return *this = _value - 1; }
+        T operator++(int) {
+            const T old = _value;
+            *this = _value + 1;
+            return old;
+        }
+        T operator--(int) {
+            const T old = _value;
+            *this = _value - 1;
+            return old;
+        }
         operator T() const { return _value; }
         T Get() const { return _value; }
 
@@ -76,6 +98,10 @@ public:
     bool IsDotOrBuff() const { return isDot || timeoutMax > 0; }
     bool hasTimeout() const { return timeoutMax > 0; }
     bool CanRemoveStatus() const { return stack <= 0; }
+    // Whether the modifier has anything to do in a list's Update: it ticks (a dot or a timed
+    // modifier) or its stack is spent and the default clean-up removes it. Plain permanent
+    // modifiers, most of every list, have none.
+    bool Acts() const { return isDot || timeoutMax > 0 || stack <= 0; }
     void ResetTimeout() { timeout = timeoutMax; }
 
     // A new modifier with the same source, kind, amount, stack and timing; level 0, no history
@@ -101,10 +127,11 @@ public:
     Watched<float> value{this, 0};
     float previousValue = 0;     // value before the last SetValue
     float deltaValue = 0;        // new minus old value at the last SetValue
-    int stack = 1;               // remaining ticks or periods
-    Watched<bool> isDot{this, false};  // changes another modifier when it ticks; never counts in sums
+    Watched<int, Concerns::Update> stack{this, 1};  // remaining ticks or periods
+    // changes another modifier when it ticks; never counts in sums
+    Watched<bool, Concerns::Both> isDot{this, false};
     float timeout = 0;           // seconds left in the current period
-    float timeoutMax = 0;        // period length in seconds; 0 means no timeout
+    Watched<float, Concerns::Update> timeoutMax{this, 0};  // period length in seconds; 0 means no timeout
     Watched<int> upStep{this, 0};  // extra amount per level
     Watched<int> level{this, 0};   // copied from the owning list
     CallbackList<Status&> OnChange;
@@ -118,9 +145,12 @@ private:
     void Detach(StatusList* list);
     // Tells every holding list that the sum of the modifier's type may have changed.
     void NoteChange();
+    // After a write that may change Acts: the holding lists' counts of acting modifiers follow.
+    void NoteActs();
 
     const void* _objectId = nullptr;
     StatusDataId _dataId = StatusDataId::none;
+    bool _acts = false;  // Acts() as the holding lists last counted it
     std::array<StatusList*, 2> _lists{};
     std::vector<StatusList*> _moreLists;
 };

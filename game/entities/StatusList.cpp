@@ -241,6 +241,12 @@ void StatusList::StartDie() {
 }
 
 void StatusList::Update(float dt) {
+    // Without acting modifiers the walk below would tick nothing and find nothing to remove.
+    const bool defaultTest = predicateRemoveInUpdate.target<DefaultRemoval>() != nullptr;
+    if (_acting == 0 && defaultTest) {
+        CheckDie();
+        return;
+    }
     // Whether the default clean-up test can pass for any modifier: only for a dot, a buff or a
     // spent stack. Without dots and buffs nothing ticks and no callback runs during the walk, so
     // what the walk saw still holds when it ends, and the second walk is saved for most lists.
@@ -263,7 +269,6 @@ void StatusList::Update(float dt) {
         }
     }
     // Any list's default test passes only what sets mayRemove; a caller's own test always walks.
-    const bool defaultTest = predicateRemoveInUpdate.target<DefaultRemoval>() != nullptr;
     if (predicateRemoveInUpdate && (mayRemove || !defaultTest)) RemoveStatusLambda(predicateRemoveInUpdate);
     CheckDie();
 }

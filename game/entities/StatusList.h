@@ -176,7 +176,9 @@ public:
 
     // One frame of `dt` seconds: ticks every modifier in list order (modifiers appended by a
     // callback during the walk are reached in the same walk), applies the dots that ticked,
-    // removes what predicateRemoveInUpdate selects, then checks for death.
+    // removes what predicateRemoveInUpdate selects, then checks for death. A list with the
+    // default clean-up test and no modifier that Acts (the usual list of a monster) only checks
+    // for death.
     void Update(float dt);
 
     // Text forms.
@@ -221,4 +223,6 @@ private:
     static constexpr std::size_t CachedTypes = 32;
     mutable std::array<float, CachedTypes> _sums{};
     mutable std::uint32_t _known = 0;
+    // How many places of `values` hold a modifier that Acts: with none, Update walks nothing.
+    int _acting = 0;
 };

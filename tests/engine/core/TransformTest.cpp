@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -330,5 +331,24 @@ INSTANTIATE_TEST_SUITE_P(
                        top.SetLocalPosition({3, 3, 0});
                        (void)middle.Position();
                        top.SetLocalPosition({-2, 6, 0});
+                   }},
+        // A write of what is already there keeps the kept poses; anything else is a change, down
+        // to the least step of a float and a turn that comes with the same angle.
+        ChangeCase{"TopMovesByTheLeastStep",
+                   [](Transform& top, Transform&, Transform&) { top.SetLocalPosition({std::nextafter(1.f, 2.f), 2, 0}); }},
+        ChangeCase{"TopRotatesByTheLeastStep",
+                   [](Transform& top, Transform&, Transform&) { top.SetLocalAngle(std::nextafter(30.f, 0.f)); }},
+        ChangeCase{"TopTurnsKeepingItsAngle", [](Transform& top, Transform&, Transform&) { top.SetLocalEulerAngles({0, 180, 30}); }},
+        ChangeCase{"MiddleTurnsKeepingItsWorldAngle",
+                   [](Transform&, Transform& middle, Transform&) { middle.SetEulerAngles({0, 0, middle.EulerAngles().z}); }},
+        ChangeCase{"UnchangedWritesThenAMoveAbove",
+                   [](Transform& top, Transform& middle, Transform&) {
+                       top.SetLocalPosition(top.LocalPosition());
+                       top.SetLocalTurned(top.LocalTurned());
+                       middle.SetPosition(middle.Position());
+                       middle.SetEulerAngles(middle.EulerAngles());
+                       middle.SetLocalScale(middle.LocalScale());
+                       (void)middle.Position();
+                       top.SetLocalPosition({1, 2.5f, 0});
                    }}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -208,6 +208,61 @@ TEST_F(Actor, PlainListsAreStillCleanedUpOnUpdate) {
     EXPECT_EQ(stats.MaxHp(), 100);
 }
 
+// A list skips its walk while it holds nothing that ticks or is spent; a modifier turned into a
+// buff or a dot by a direct write after it joined, in one list or in two at once (an item's and
+// its wearer's), must still be heard in every list that holds it, and one that left a list must
+// not stop another list that holds it from walking.
+TEST(StatusListActing, ModifiersThatStartActingAfterJoiningStillTick) {
+    struct Case {
+        const char* name;
+        std::function<void(Status&)> turn;  // makes the plain speed modifier act
+    };
+    const std::vector<Case> cases = {
+        {"a timeout", [](Status& s) { s.SetTimeout(0.5f); }},
+        {"a spent stack", [](Status& s) { s.stack = 0; }},
+        {"a stack spent by a decrement", [](Status& s) { --s.stack; }},
+        {"a dot flag", [](Status& s) { s.isDot = true; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StatusList item, wearer;
+        const StatusPtr speed = Mod(StatusType::spd, Operation::sum, 3);
+        item.AddStatus(speed);
+        wearer.AddList(item);
+        wearer.AddStatus(Mod(StatusType::spd, Operation::sum, 1));
+        wearer.Update(0.5f);
+        ASSERT_FLOAT_EQ(wearer.Spd(), 4);
+        c.turn(*speed);
+        for (int step = 0; step < 3; ++step) {
+            item.Update(0.5f);
+            wearer.Update(0.5f);
+        }
+        EXPECT_FALSE(item.HasStatus([&](const Status& s) { return &s == speed.get(); }));
+        EXPECT_FALSE(wearer.HasStatus([&](const Status& s) { return &s == speed.get(); }));
+        EXPECT_FLOAT_EQ(wearer.Spd(), 1);
+    }
+
+    // A dot that left one list keeps ticking in the other, and ticks again where it comes back.
+    StatusList first, second;
+    const StatusPtr poison = Dot(StatusType::curhp, -1, 2, 1);
+    first.SetValueOrCreateStatus(StatusType::curhp, 10);
+    second.SetValueOrCreateStatus(StatusType::curhp, 10);
+    first.AddStatus(poison);
+    second.AddStatus(poison);
+    first.RemoveStatus(poison);
+    for (int step = 0; step < 4; ++step) {
+        first.Update(0.5f);
+        second.Update(0.5f);
+    }
+    EXPECT_FLOAT_EQ(Health(first), 10);
+    EXPECT_FLOAT_EQ(Health(second), 8);
+    EXPECT_FALSE(second.HasStatus([&](const Status& s) { return &s == poison.get(); }));
+    poison->stack = 1;
+    first.AddStatus(poison);
+    for (int step = 0; step < 2; ++step) first.Update(0.5f);
+    EXPECT_FLOAT_EQ(Health(first), 9);
+}
+
 TEST_F(Actor, DotWithAPeriodChangesItsTargetOncePerPeriod) {
     const StatusPtr poison = Dot(StatusType::curhp, -2, 3, 1);
     stats.AddStatus(poison);
