@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/control/PlayerController.h"
+#include "game/ui/hud/HudShortcut.h"
 #include "game/frame/Config.h"
 #include "game/frame/EventManager.h"
 #include "game/settings/KeyBindingPrefs.h"
@@ -78,6 +79,7 @@ void Settings::SetVolume(UpdateType type, float volume) {
 KeyBindings& Settings::Bindings() {
     KeyBindings& bindings = InputState::Current().Bindings();
     PlayerController::DefineActions(bindings);
+    HudShortcut::DefineActions(bindings);
     return bindings;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "game/control/MainCamera.h"
 #include "game/control/TargetPlayerTool.h"
+#include "game/settings/Settings.h"
 #include "game/ui/crafting/ItemSlotUI.h"
 #include "game/ui/hud/HUD.h"
 #include "game/ui/minimap/Minimap.h"
@@ -120,5 +121,31 @@ TEST_F(WindowNavigationTest, TheMinimapFollowsItsHudButtonAndTheMKeyOutsideWindo
     session->StepFrames(1);
     Tap("m");
     EXPECT_FALSE(Minimap::Instance()->IsMinimap());
+}
+
+TEST_F(WindowNavigationTest, EveryHudScreenHasAKeyThatWorksOnlyWithNoWindowOpenAndCanBeMoved) {
+    // The keys press the HUD's own buttons, so each opens what a click would.
+    struct Case {
+        const char* key;
+        const char* window;
+    };
+    for (const Case& c : {Case{"i", "InventoryWindow"}, Case{"c", "CraftWindow"}, Case{"t", "StatusWindow"},
+                          Case{"b", "ShopWindow"}, Case{"n", "ShopWindow"}}) {
+        SCOPED_TRACE(c.key);
+        Tap(c.key);
+        EXPECT_EQ(TopName(), c.window);
+        // Another screen's key does nothing while a window is open.
+        Tap(c.key[0] == 'i' ? "c" : "i");
+        EXPECT_EQ(TopName(), c.window);
+        while (Windows().TopWindow()) Tap("escape");
+    }
+    // Moved to another key, the action leaves its old one.
+    ASSERT_TRUE(Settings::BindKey("open_inventory", KeyCode::O).bound);
+    Tap("i");
+    EXPECT_TRUE(Windows().Queue().empty());
+    Tap("o");
+    EXPECT_EQ(TopName(), "InventoryWindow");
+    // A screen key cannot take a key another action holds.
+    EXPECT_FALSE(Settings::BindKey("open_craft", KeyCode::W).bound);
 }
 }  // namespace

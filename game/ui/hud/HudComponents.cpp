@@ -3,6 +3,7 @@
 #include "engine/core/Template.h"
 #include "game/ui/hud/HUD.h"
 #include "game/ui/hud/HeroHpUI.h"
+#include "game/ui/hud/HudShortcut.h"
 #include "game/ui/hud/MainCanvas.h"
 #include "game/ui/hud/MessageUI.h"
 #include "game/ui/hud/PopUpText.h"
@@ -21,4 +22,5 @@ void HudComponents::Register() {
     ComponentRegistry::Register<MessageUI>("MessageUI");
     ComponentRegistry::Register<PopUpText>("PopUpText");
     ComponentRegistry::Register<RandomSprite>("RandomSprite");
+    ComponentRegistry::Register<HudShortcut>("HudShortcut");
 }

@@ -4,20 +4,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/input/Input.h"
 #include "engine/render/CameraFollow.h"
 #include "game/control/CameraZoom.h"
 #include "game/control/MainCamera.h"
 #include "game/control/TargetPlayerTool.h"
 #include "game/ui/hud/HUD.h"
 #include "game/ui/windows/UIEventListener.h"
-
-namespace {
-bool AnyWindowOpen() {
-    const UIEventListener* windows = UIEventListener::TryInstance();
-    return windows && !windows->Queue().empty();
-}
-}  // namespace
 
 Button* Minimap::MinimapButton() {
     const HUD* hud = HUD::InScene();
@@ -49,7 +41,6 @@ void Minimap::Update() {
     // The HUD of a reloaded scene is a new one: wire and show it as soon as it is there.
     if (!_button.Get())
         if (Button* button = MinimapButton()) button->gameObject().SetActive(true);
-    if (!AnyWindowOpen() && Input::GetKeyDown("m")) ButtonAction();
     if (const MainCamera* holder = CameraHolder())
         if (CameraFollow* camera = holder->VirtualCamera()) ApproachNeedSize(*camera);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The overview switch: the HUD's minimap button (or the M key while no window is open) toggles the
+// The overview switch: the HUD's minimap button (or its key, M unless the player moved it) toggles the
 // camera between the normal view around the hero (lens size 10, or the camera's authored zoom when
 // it has one) and a zoomed-out overview of the hero base (lens size 50). The lens does not jump: every frame it closes half the gap to the size
 // it is heading for, until it is within 0.1 of it.
@@ -20,7 +20,7 @@ public:
     // Wires the HUD's minimap button and shows it, and takes the normal size from the camera's
     // zoom; the view starts normal.
     void Start() override;
-    // The M key, then one step of the zoom towards needSize.
+    // One step of the zoom towards needSize.
     void Update() override;
 
     // The button's click: overview on or off.

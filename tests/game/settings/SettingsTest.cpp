@@ -58,7 +58,7 @@ TEST_F(SettingsTest, SwitchesVolumesAndKeysSurviveARestart) {
     Settings::Instance()->Switch(Type::Music)->Update();
     Settings::Instance()->Switch(Type::Vibration)->Update();
     Settings::SetVolume(Type::Sound, 0.8f);
-    ASSERT_TRUE(Settings::BindKey("move_up", KeyCode::I).bound);
+    ASSERT_TRUE(Settings::BindKey("move_up", KeyCode::K).bound);
     ASSERT_TRUE(Settings::BindKey("slot2", KeyCode::Q).bound);
     ASSERT_TRUE(Settings::BindPadButton("pad_back", PadButton::Y).bound);
 
@@ -71,10 +71,10 @@ TEST_F(SettingsTest, SwitchesVolumesAndKeysSurviveARestart) {
     EXPECT_TRUE(log.heard[3].value) << "vibration stays on";
     EXPECT_FLOAT_EQ(SoundManager::Instance()->Volume(), 0.8f);
     EXPECT_FLOAT_EQ(MusicManager::Instance()->Volume(), 0.5f);
-    EXPECT_EQ(input.Bindings().KeyOf("move_up"), KeyCode::I);
+    EXPECT_EQ(input.Bindings().KeyOf("move_up"), KeyCode::K);
     EXPECT_EQ(input.Bindings().KeyOf("slot2"), KeyCode::Q);
     EXPECT_EQ(input.Bindings().FindPad("pad_back")->button, PadButton::Y);
-    input.SetKey("i", true);
+    input.SetKey("k", true);
     EXPECT_EQ(Input::GetAxisRaw("Vertical"), 1);
 }
 

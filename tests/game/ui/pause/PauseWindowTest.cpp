@@ -97,10 +97,10 @@ TEST_F(PauseWindowTest, TheSettingsWindowBindsTheNextKeyPressed) {
 
     moveUp->Press();
     Step();
-    Tap("i");
+    Tap("k");
     EXPECT_FALSE(ui.WaitingForKey());
-    EXPECT_EQ(TextAt("SettingsWindow/Keys/move_up/Label"), "Move up: i");
-    EXPECT_EQ(Prefs::GetString("bind_move_up"), "i");
+    EXPECT_EQ(TextAt("SettingsWindow/Keys/move_up/Label"), "Move up: k");
+    EXPECT_EQ(Prefs::GetString("bind_move_up"), "k");
 }
 
 TEST_F(PauseWindowTest, SlidersStoreAndTellTheirVolume) {
