@@ -85,7 +85,7 @@ TEST_F(PauseWindowTest, TheSettingsWindowBindsTheNextKeyPressed) {
     Step();
     engine->GetInput().SetKey("return", false);
     EXPECT_TRUE(ui.WaitingForKey());
-    EXPECT_EQ(TextAt("SettingsWindow/Keys/move_up/Label"), "Move up: press a key");
+    EXPECT_EQ(TextAt("SettingsWindow/Keys/Viewport/Content/move_up/Label"), "Move up: press a key");
 
     Tap("d");
     EXPECT_TRUE(ui.WaitingForKey());
@@ -99,7 +99,7 @@ TEST_F(PauseWindowTest, TheSettingsWindowBindsTheNextKeyPressed) {
     Step();
     Tap("k");
     EXPECT_FALSE(ui.WaitingForKey());
-    EXPECT_EQ(TextAt("SettingsWindow/Keys/move_up/Label"), "Move up: k");
+    EXPECT_EQ(TextAt("SettingsWindow/Keys/Viewport/Content/move_up/Label"), "Move up: k");
     EXPECT_EQ(Prefs::GetString("bind_move_up"), "k");
 }
 
@@ -136,7 +136,7 @@ TEST_F(PauseWindowTest, APadActionTakesTheNextPadButton) {
     ASSERT_TRUE(ui.ActionButton("pad_space"));
     ui.ActionButton("pad_space")->Press();
     Step();
-    EXPECT_EQ(TextAt("SettingsWindow/Keys/pad_space/Label"), "Pad: Space: press a button");
+    EXPECT_EQ(TextAt("SettingsWindow/Keys/Viewport/Content/pad_space/Label"), "Pad: Space: press a button");
 
     engine->GetInput().PressPadButton(PadButton::B);
     Tap("escape");
