@@ -19,16 +19,26 @@ namespace {
 
 class SkinControllerTest : public ShopSession {
 protected:
-    // The catalogue left with the one skin, so that every draw draws it.
-    static HeroSkin& KeepOnly(const std::string& name) {
+    // The catalogue left with the one skin, so that every draw draws it. The others are set
+    // aside, not destroyed: the hero on the ground still wears one of them.
+    HeroSkin& KeepOnly(const std::string& name) {
         std::vector<HeroSkin>& skins = Skins().Skins();
-        std::erase_if(skins, [&](const HeroSkin& skin) { return skin.name != name; });
+        const auto kept = std::stable_partition(skins.begin(), skins.end(), [&](const HeroSkin& skin) { return skin.name == name; });
+        _setAside.insert(_setAside.end(), std::make_move_iterator(kept), std::make_move_iterator(skins.end()));
+        skins.erase(kept, skins.end());
         EXPECT_EQ(skins.size(), 1u) << name;
         return skins.front();
+    }
+    void TearDown() override {
+        ShopSession::TearDown();
+        _setAside.clear();
     }
     static int MaxHp(const HeroSkin& skin) { return skin.GetScaledPersonData()->statusList.MaxHp(); }
     // The hero put on after the shop closes: its old body dies, the spawner brings the new one.
     void LetTheHeroComeBack() { Seconds(5); }
+
+private:
+    std::vector<HeroSkin> _setAside;
 };
 
 TEST_F(SkinControllerTest, EveryCopyAfterTheFirstRaisesTheSkinsLevelAndStats) {
@@ -168,6 +178,7 @@ TEST_F(SkinControllerTest, SkinsAndGemsSurviveQuittingAndStartingAgain) {
     const std::string drawn = buy.skin->name;
     HeroSkin& slime = *Skins().Find("Slime");
     slime.count += 2;
+    const int slimeCopies = slime.count;
     ASSERT_TRUE(Skins().TryEquip(slime));
     std::vector<std::pair<int, bool>> expected;
     for (const HeroSkin& skin : Skins().Skins()) expected.emplace_back(skin.count, skin.isEquip);
@@ -179,7 +190,7 @@ TEST_F(SkinControllerTest, SkinsAndGemsSurviveQuittingAndStartingAgain) {
     EXPECT_EQ(loaded, expected) << "drew " << drawn;
     EXPECT_EQ(HeroGems::Count(), 45);
     EXPECT_EQ(Hero().Data()->name, "SlimeSkin") << "the hero starts in the worn skin";
-    EXPECT_EQ(Hero().statusList.Level(), slime.count);
+    EXPECT_EQ(Hero().statusList.Level(), slimeCopies);
 }
 
 TEST_F(SkinControllerTest, AnUnreadableSkinFileLeavesTheAuthoredCatalogue) {

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
 #include "game/behaviour/BehaviourComponents.h"
 #include "game/behaviour/Monster.h"
 #include "game/combat/Targets.h"
@@ -90,7 +92,7 @@ TEST_F(HedgehogLauncherTest, SummonsNothingWithoutATargetInView) {
     EXPECT_TRUE(boss->summons.empty());
 }
 
-TEST_F(HedgehogLauncherTest, ASummonKilledInFlightStillGetsItsBehaviourAndOrderBack) {
+TEST_F(HedgehogLauncherTest, AFlightCutShortGivesTheSummonItsBehaviourAndOrderBack) {
     Hero({5, 0, 0});
     Step();
     boss->GetTargets().Update();
@@ -99,10 +101,17 @@ TEST_F(HedgehogLauncherTest, ASummonKilledInFlightStillGetsItsBehaviourAndOrderB
     auto* behaviour = summon->GetComponent<Monster>();
     auto* picture = summon->gameObject().GetComponentInChildren<SpriteRenderer>(true);
     Step(10);
-    summon->Kill();
-    Step(2);
+    ASSERT_FALSE(behaviour->Enabled()) << "still in flight";
+    ASSERT_EQ(picture->SortingOrder(), 5) << "drawn over what it flies across";
+    // A death stops the flight the same way, but the dead summon's object is gone by the end of
+    // that frame; here the flight alone is stopped, and the summon lives on.
+    auto* body = summon->gameObject().GetComponentInChildren<Rigidbody2D>(true);
+    Tweens::KillTweensOf(body ? static_cast<const Object&>(*body) : summon->transform());
     EXPECT_TRUE(behaviour->Enabled());
     EXPECT_EQ(picture->SortingOrder(), 4);
+    // Killed, it is forgotten by the boss.
+    summon->Kill();
+    Step(2);
     EXPECT_TRUE(boss->summons.empty());
 }
 
