@@ -35,6 +35,7 @@
 #include "game/entities/Person.h"
 #include "game/entities/PersonData.h"
 #include "game/frame/Ext.h"
+#include "game/ui/minimap/Minimap.h"
 #include "game/world/GoFabric.h"
 #include "game/world/PersonCulling.h"
 #include "game/world/SpawnArea.h"
@@ -110,12 +111,14 @@ std::vector<Spot> FloorNear(Vector2 center, std::size_t count) {
 
 // The camera's lens just large enough for culling to keep everything within `reach` of the
 // camera switched on (it switches on what lies within 1.5 times the half-height of the view).
+// The minimap holds the lens at its normal size, so that size moves too.
 void WidenLens(float reach) {
     Camera* camera = Camera::Main();
     if (!camera) throw std::runtime_error("the game scene has no camera");
-    const float size = std::max(camera->OrthographicSize(), (reach + 4) / 1.5f);
+    const float size = std::ceil(std::max(camera->OrthographicSize(), (reach + 4) / 1.5f));
     camera->SetOrthographicSize(size);
     if (auto* rig = Scene::Active().FindObjectOfType<CameraFollow>()) rig->SetOrthographicSize(size);
+    if (Minimap* minimap = Minimap::TryInstance()) minimap->SetNormalSize(static_cast<std::int32_t>(size));
 }
 
 // `count` monsters on the open floor nearest the hero, each of the kinds of the nearest monster

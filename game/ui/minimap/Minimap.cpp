@@ -50,6 +50,11 @@ void Minimap::ButtonAction() {
     needSize = _isMinimap ? _minimapSize : _normalSize;
 }
 
+void Minimap::SetNormalSize(std::int32_t size) {
+    _normalSize = size;
+    if (!_isMinimap) needSize = size;
+}
+
 void Minimap::ApproachNeedSize(CameraFollow& camera) const {
     const float size = camera.OrthographicSize();
     const auto target = static_cast<float>(needSize);

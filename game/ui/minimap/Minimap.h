@@ -29,6 +29,10 @@ public:
     // already close enough. Does nothing without a camera.
     void ApproachNeedSize(CameraFollow& camera) const;
 
+    // A new size of the normal view (a wider lens for a large crowd, say): the lens approaches it
+    // unless the overview is on, which keeps its own size.
+    void SetNormalSize(std::int32_t size);
+
     bool IsMinimap() const { return _isMinimap; }
     std::int32_t NeedSize() const { return needSize; }
     std::int32_t NormalSize() const { return _normalSize; }

@@ -67,4 +67,17 @@ TEST_F(MinimapTest, PressingTwiceMidZoomReturnsToTheNormalView) {
     EXPECT_LT(FramesToSettle(), 10);
     EXPECT_NEAR(camera->OrthographicSize(), 10, 0.1f);
 }
+
+TEST_F(MinimapTest, ANewNormalSizeIsApproachedButTheOverviewKeepsItsOwn) {
+    minimap.SetNormalSize(30);
+    EXPECT_EQ(minimap.NeedSize(), 30);
+    FramesToSettle();
+    EXPECT_NEAR(camera->OrthographicSize(), 30, 0.1f);
+    // Set during the overview, it waits for the overview to end.
+    minimap.ButtonAction();
+    minimap.SetNormalSize(20);
+    EXPECT_EQ(minimap.NeedSize(), 50);
+    minimap.ButtonAction();
+    EXPECT_EQ(minimap.NeedSize(), 20);
+}
 }  // namespace
