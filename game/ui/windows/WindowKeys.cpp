@@ -65,7 +65,7 @@ void WindowKeys::Update() {
     const bool escape = Input::GetKeyDown("escape");
     const bool accept = Input::GetKeyDown("return") || Input::GetKeyDown("space");
     // A playing video covers the windows: Escape skips it, the other keys wait for it.
-    if (RewardedVideoOverlay* video = RewardedVideoOverlay::Find(); video && video->IsShowing()) {
+    if (RewardedVideoOverlay* video = VideoOverlay(); video && video->IsShowing()) {
         if (escape) video->Skip();
         if (RectTransform* frame = _focusFrame.Get()) frame->gameObject().SetActive(false);
         return;
@@ -83,6 +83,14 @@ void WindowKeys::Update() {
         PauseWindow::OpenWhenNoWindow();
     }
     ShowFrame();
+}
+
+RewardedVideoOverlay* WindowKeys::VideoOverlay() {
+    if (!_videoLookedFor) {
+        _video = RewardedVideoOverlay::Find();
+        _videoLookedFor = true;
+    }
+    return _video.Get();
 }
 
 void WindowKeys::ShowFrame() {

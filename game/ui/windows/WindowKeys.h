@@ -12,6 +12,7 @@
 #include "engine/ui/FocusNavigator.h"
 
 class RectTransform;
+class RewardedVideoOverlay;
 
 class WindowKeys final : public Component {
 public:
@@ -32,9 +33,14 @@ private:
     // The direction of a fresh push of the stick, or of a held one that repeats; -1 for none.
     int StickStep();
     void ShowFrame();
+    // The scene's video overlay, looked for once: a search of the whole scene every frame was
+    // most of a quiet frame's cost.
+    RewardedVideoOverlay* VideoOverlay();
 
     FocusNavigator _focus;
     Ref<RectTransform> _focusFrame;
+    Ref<RewardedVideoOverlay> _video;
+    bool _videoLookedFor = false;
     int _stickDirection = -1;
     float _stickHeld = 0;
     float _stickNextStep = 0;
