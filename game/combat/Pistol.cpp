@@ -8,8 +8,7 @@
 #include "game/world/GoFabric.h"
 
 void Pistol::useLogic(VexCore::Person& wielder) {
-    const ItemData* data = item ? item->Data() : nullptr;
-    const ItemData* ammo = data ? data->consumeItem.itemData : nullptr;
+    const ItemData* ammo = Ammo();
     if (!ammo) return;
     Bullet* bullet = GoFabric::Instance()->createBullet(&wielder, ammo, transform().Position());
     if (!bullet) return;

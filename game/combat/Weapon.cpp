@@ -169,6 +169,11 @@ bool Weapon::RequireConsumableItem() const {
     return data && data->consumeItem.count > 0;
 }
 
+const ItemData* Weapon::Ammo() const {
+    const ItemData* data = item ? item->Data() : nullptr;
+    return data ? data->consumeItem.itemData : nullptr;
+}
+
 void Weapon::PlaySound() {
     const ItemData* data = item ? item->Data() : nullptr;
     if (!data || data->useSound == Sound::none) return;

@@ -24,6 +24,7 @@
 class AnimationEventHandler;
 class ImprovedAnimator;
 class Item;
+class ItemData;
 class SpriteRenderer;
 class Transform;
 namespace VexCore {
@@ -63,6 +64,8 @@ public:
     void UpdateScale(float heroScale);
     void EnableView(bool b);
     bool RequireConsumableItem() const;
+    // The bullet kind it fires: what its own item consumes; nullptr when it consumes nothing.
+    const ItemData* Ammo() const;
     void PlaySound();
     void CheckAndPlaySound();
     void OnWeaponUse();

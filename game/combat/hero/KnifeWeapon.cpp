@@ -15,8 +15,7 @@ const FieldTable& KnifeWeapon::Fields() const {
 }
 
 void KnifeWeapon::useLogic(VexCore::Person& wielder) {
-    const ItemData* data = item ? item->Data() : nullptr;
-    const ItemData* ammo = data ? data->consumeItem.itemData : nullptr;
+    const ItemData* ammo = Ammo();
     GoFabric* fabric = GoFabric::TryInstance();
     if (!ammo || !fabric) return;
     const Vector3 right = transform().Right();

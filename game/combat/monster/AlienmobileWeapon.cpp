@@ -19,8 +19,7 @@ void AlienmobileWeapon::OnEquip() {
 }
 
 void AlienmobileWeapon::useLogic(VexCore::Person& wielder) {
-    const ItemData* data = item ? item->Data() : nullptr;
-    const ItemData* ammo = data ? data->consumeItem.itemData : nullptr;
+    const ItemData* ammo = Ammo();
     if (!ammo) return;
     if (_shootAnchors.empty()) OnEquip();
     for (const Ref<ShootAnchor>& muzzle : _shootAnchors) {

@@ -9,7 +9,6 @@
 #include "game/combat/Bullet.h"
 #include "game/combat/Targets.h"
 #include "game/combat/monster/FanAngles.h"
-#include "game/combat/monster/WeaponAmmo.h"
 #include "game/entities/KillTimer.h"
 #include "game/entities/Person.h"
 #include "game/entities/PersonData.h"
@@ -35,7 +34,7 @@ void ChromeThingWeapon::useLogic(VexCore::Person& wielder) {
     const Vector3 p = transform().Position();
     const Vector2 d = (Vector2(targets.FirstTargetForAttack()->transform().Position()) - Vector2(p)).Normalized();
     Summon(wielder, d);
-    const ItemData* ammo = WeaponAmmo::Of(*this);
+    const ItemData* ammo = Ammo();
     if (!ammo) return;
     for (float a : FanAngles::Of(bulletsCount, minAngle, maxAngle, startAngle)) {
         const Vector2 out = FanAngles::Direction(a);

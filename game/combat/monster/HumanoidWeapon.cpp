@@ -5,14 +5,13 @@
 #include "game/combat/Targets.h"
 #include "game/combat/monster/FanAngles.h"
 #include "game/combat/monster/HumanoidBullet.h"
-#include "game/combat/monster/WeaponAmmo.h"
 #include "game/entities/Person.h"
 #include "game/frame/VexUtils.h"
 #include "game/world/GoFabric.h"
 
 void HumanoidWeapon::useLogic(VexCore::Person& wielder) {
     Targets& targets = wielder.GetTargets();
-    const ItemData* ammo = WeaponAmmo::Of(*this);
+    const ItemData* ammo = Ammo();
     if (!ammo || !targets.HasTargetsForAttack()) return;
     const VexCore::Person* target = targets.FirstTargetForAttack();
     const Vector2 p = transform().Position();

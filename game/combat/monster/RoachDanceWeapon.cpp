@@ -7,7 +7,6 @@
 #include "game/combat/Targets.h"
 #include "game/combat/monster/DanceBullet.h"
 #include "game/combat/monster/FanAngles.h"
-#include "game/combat/monster/WeaponAmmo.h"
 #include "game/entities/Person.h"
 #include "game/world/GoFabric.h"
 
@@ -28,7 +27,7 @@ void RoachDanceWeapon::useLogic(VexCore::Person& wielder) {
 
 void RoachDanceWeapon::CreateAttackFire(Vector2 position) {
     _landTargets.emplace_back(LandTarget::Create(position, MarkRadius));
-    const ItemData* ammo = WeaponAmmo::Of(*this);
+    const ItemData* ammo = Ammo();
     if (!ammo) return;
     auto* fire = GoFabric::Instance()->createBullet<DanceBullet>(Owner(), ammo, {position.x, position.y, 0});
     if (fire) fire->onRelease.Add(this, &RoachDanceWeapon::ClearLandTargets);
